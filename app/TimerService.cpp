@@ -1,0 +1,91 @@
+#include "app/TimerService.h"
+
+#include <algorithm>
+
+namespace zardavi {
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::setInterval(int milliseconds)
+{
+    if (milliseconds == interval_)
+        return;
+    interval_ = milliseconds;
+    restart();
+}
+
+void Timer::restart()
+{
+    if (running()) {
+        const int period = std::max(interval_, TimerService::kFloorMs);
+        due_ = service_->clock_.now() + Micros{period} * 1000;
+    }
+    service_->scheduleChanged();
+}
+
+TimerService::TimerService(const Clock& clock, FailureSink& failures)
+    : clock_(clock)
+    , failures_(failures)
+{
+    for (Timer& t : timers_)
+        t.service_ = this;
+}
+
+int TimerService::nextDueIndex() const
+{
+    if (shutDown_)
+        return -1;
+    int best = -1;
+    for (int i = 0; i < kCount; ++i) {
+        const Timer& t = timers_[static_cast<std::size_t>(i)];
+        if (t.running() && (best < 0 || t.due_ < timers_[static_cast<std::size_t>(best)].due_))
+            best = i;
+    }
+    return best;
+}
+
+std::optional<Micros> TimerService::nextDue() const
+{
+    const int index = nextDueIndex();
+    if (index < 0)
+        return std::nullopt;
+    return timers_[static_cast<std::size_t>(index)].due_;
+}
+
+bool TimerService::deliverNext()
+{
+    const int index = nextDueIndex();
+    if (index < 0)
+        return false;
+    Timer& t = timers_[static_cast<std::size_t>(index)];
+    const Micros now = clock_.now();
+    if (t.due_ > now)
+        return false;
+    // The next period counts from this delivery, so every tick comes at least
+    // one interval after the previous one and ticks missed while the driver was
+    // busy collapse into this one.
+    t.due_ = now + Micros{std::max(t.interval_, kFloorMs)} * 1000;
+    if (t.handler_)
+        runGuarded(failures_, t.handler_);
+    return true;
+}
+
+void TimerService::shutDown()
+{
+    shutDown_ = true;
+    scheduleChanged();
+}
+
+void TimerService::scheduleChanged()
+{
+    if (listener_)
+        listener_();
+}
+
+} // namespace zardavi

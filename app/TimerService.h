@@ -1,0 +1,89 @@
+// The game window's five timers, on an injected clock.
+//
+// Restart-on-change semantics: setting a timer's enabled flag or interval to
+// the value it already has does nothing and the running period continues;
+// any real change stops the timer and, when it is enabled, starts it afresh so
+// that its first tick comes one full interval later. Intervals below the floor
+// run at the floor. Ticks are delivered one at a time by a driver (a virtual
+// clock in tests, the Qt event loop in the game); each handler runs to its end,
+// and a tick that fell due several times while the driver was busy is
+// delivered once.
+#pragma once
+
+#include "app/Clock.h"
+#include "app/FailureSink.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace zardavi {
+
+class TimerService;
+
+class Timer {
+public:
+    bool enabled() const { return enabled_; }
+    int interval() const { return interval_; }
+
+    void setEnabled(bool enabled);
+    void setInterval(int milliseconds);
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+private:
+    friend class TimerService;
+
+    bool running() const { return enabled_ && interval_ > 0; }
+    void restart();
+
+    TimerService* service_ = nullptr;
+    bool enabled_ = false;
+    int interval_ = 0;
+    Micros due_ = 0;
+    std::function<void()> handler_;
+};
+
+class TimerService {
+public:
+    static constexpr int kCount = 5;
+    // The desktop's timer service never ticks faster than this.
+    static constexpr int kFloorMs = 10;
+
+    TimerService(const Clock& clock, FailureSink& failures);
+    TimerService(const TimerService&) = delete;
+    TimerService& operator=(const TimerService&) = delete;
+
+    // Timers are numbered 1 to 5, as Timer1 to Timer5.
+    Timer& timer(int number) { return timers_.at(static_cast<std::size_t>(number - 1)); }
+    const Timer& timer(int number) const { return timers_.at(static_cast<std::size_t>(number - 1)); }
+
+    const Clock& clock() const { return clock_; }
+
+    // The earliest due time of any running timer (ties go to the lower number).
+    std::optional<Micros> nextDue() const;
+
+    // Delivers the earliest tick that is due at the clock's present time, if
+    // any; returns whether one was delivered.
+    bool deliverNext();
+
+    // Called whenever a due time changes, so a driver can re-arm itself.
+    void setScheduleListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+    // After this no tick is ever delivered again (the game window has closed).
+    void shutDown();
+    bool isShutDown() const { return shutDown_; }
+
+private:
+    friend class Timer;
+
+    int nextDueIndex() const;
+    void scheduleChanged();
+
+    const Clock& clock_;
+    FailureSink& failures_;
+    std::array<Timer, kCount> timers_{};
+    std::function<void()> listener_;
+    bool shutDown_ = false;
+};
+
+} // namespace zardavi

@@ -1,0 +1,44 @@
+// TForm1, the game window: its scene, its five timers, the game state and the
+// event handlers that make up the game's rules. Plain C++: the window system
+// only reflects the scene and feeds in activation, characters and time.
+#pragma once
+
+#include "app/TimerService.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "game/Shell.h"
+#include "screen/Scene.h"
+
+namespace zardavi {
+
+class TForm1 : public Scene {
+public:
+    // Creates the window's timers as designed; Timer3 runs from this moment.
+    TForm1(TimerService& timers, const Counter& counter, Shell& shell);
+
+    // Event handlers, called one at a time by the event loop.
+    void FormActivate();
+    void FormKeyPress(char32_t key);
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+
+    GameState state;
+    Random random;
+
+    Timer& Timer1;
+    Timer& Timer2;
+    Timer& Timer3;
+    Timer& Timer4;
+    Timer& Timer5;
+
+private:
+    void GameSetup();
+    void Launch();
+
+    Shell& shell_;
+};
+
+} // namespace zardavi

@@ -1,0 +1,62 @@
+#include "screen/Scene.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zardavi {
+
+namespace {
+
+// "Image7" -> 7: the number a component's name ends with.
+std::size_t numberIn(std::string_view name)
+{
+    const auto digits = name.find_first_of("0123456789");
+    return static_cast<std::size_t>(std::stoi(std::string(name.substr(digits))));
+}
+
+} // namespace
+
+Scene::Scene()
+{
+    for (int order = 0; order < kComponentCount; ++order) {
+        const CatalogueEntry& entry = kCatalogue[static_cast<std::size_t>(order)];
+        Component* component = nullptr;
+        switch (entry.kind) {
+        case ComponentKind::Picture: {
+            Picture& picture = pictures_.at(numberIn(entry.name) - 1);
+            picture.picture_ = entry.picture;
+            component = &picture;
+            break;
+        }
+        case ComponentKind::Label: {
+            Label& label = labels_.at(numberIn(entry.name) - 1);
+            label.text_ = entry.text;
+            label.fontName_ = kWindowFontName;
+            label.fontSize_ = kWindowFontSize;
+            component = &label;
+            break;
+        }
+        case ComponentKind::Gauge:
+            component = &gauge_;
+            break;
+        }
+        component->scene_ = this;
+        component->name_ = entry.name;
+        component->kind_ = entry.kind;
+        component->order_ = order;
+        component->designBox_ = entry.box;
+        component->left_ = entry.box.left;
+        component->top_ = entry.box.top;
+        drawingOrder_[static_cast<std::size_t>(order)] = component;
+    }
+}
+
+Component* Scene::find(std::string_view name) const
+{
+    for (Component* component : drawingOrder_)
+        if (component->name() == name)
+            return component;
+    return nullptr;
+}
+
+} // namespace zardavi

@@ -1,0 +1,44 @@
+// Virtual time for the replay bed: nothing moves until a test advances it.
+#pragma once
+
+#include "app/Clock.h"
+#include "app/TimerService.h"
+
+namespace zardavi {
+
+class VirtualClock final : public Clock {
+public:
+    Micros now() const override { return now_; }
+
+    // Lets `ms` milliseconds pass, delivering every tick due at or before the
+    // new time in order of due time (ties by timer number). A handler takes no
+    // virtual time.
+    void advance(TimerService& timers, Micros ms)
+    {
+        const Micros target = now_ + ms * 1000;
+        while (const auto due = timers.nextDue()) {
+            if (*due > target)
+                break;
+            now_ = *due;
+            timers.deliverNext();
+        }
+        now_ = target;
+    }
+
+private:
+    Micros now_ = 0;
+};
+
+// The high-resolution counter as the bed sees it: virtual microseconds plus a
+// start offset the test chooses, so a game is a pure function of its inputs.
+class VirtualCounter final : public Counter {
+public:
+    VirtualCounter(const VirtualClock& clock, std::uint64_t startOffset) : clock_(clock), startOffset_(startOffset) {}
+    std::uint64_t read() const override { return startOffset_ + static_cast<std::uint64_t>(clock_.now()); }
+
+private:
+    const VirtualClock& clock_;
+    std::uint64_t startOffset_;
+};
+
+} // namespace zardavi
