@@ -1,0 +1,86 @@
+#include "app/GameWindow.h"
+
+#include "app/Activation.h"
+#include "app/AppTitle.h"
+
+#include <QCloseEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QWindowStateChangeEvent>
+
+namespace zardavi {
+
+GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers)
+    : view_(new SceneView(scene, pictures, this))
+    , activation_(activation)
+    , handlers_(std::move(handlers))
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    // Placed before the first showing: without a window manager a maximised
+    // state would be ignored, and with one this is where the window stays.
+    setGeometry(0, 0, 1024, 768);
+}
+
+void GameWindow::typeText(const QString& text)
+{
+    for (char32_t c : text.toUcs4()) {
+        // Only characters reach the game; Tab, Enter, Escape, Backspace and
+        // other control codes do nothing there.
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            continue;
+        handlers_.characterTyped(c);
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    typeText(event->text());
+    event->accept();
+}
+
+void GameWindow::inputMethodEvent(QInputMethodEvent* event)
+{
+    typeText(event->commitString());
+    event->accept();
+}
+
+bool GameWindow::focusNextPrevChild(bool)
+{
+    // Tab and Backtab stay with the window; nothing in it takes the focus.
+    return false;
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        activation_.firstShown(isMinimized());
+    }
+}
+
+void GameWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
+        activation_.restored();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    // The desktop's own ways of closing the window act as q does.
+    event->accept();
+    handlers_.closeRequested();
+}
+
+} // namespace zardavi

@@ -1,0 +1,45 @@
+// Form1 on the desktop: a borderless black window of 1024 × 768 at the
+// screen's top-left corner that shows the scene, tells the activation rules
+// when it is first shown or restored, and hands every typed character to the
+// game.
+#pragma once
+
+#include "screen/SceneView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace zardavi {
+
+class Activation;
+
+class GameWindow final : public QWidget {
+public:
+    struct Handlers {
+        std::function<void(char32_t)> characterTyped;
+        std::function<void()> closeRequested;
+    };
+
+    GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers);
+
+    SceneView& view() { return *view_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void typeText(const QString& text);
+
+    SceneView* view_;
+    Activation& activation_;
+    Handlers handlers_;
+    bool shownOnce_ = false;
+};
+
+} // namespace zardavi

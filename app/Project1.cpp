@@ -1,0 +1,31 @@
+// Start-up: the application and its title, the game window with its timers,
+// then the event loop until the game window closes.
+#include "app/AppTitle.h"
+#include "app/DisplayCheck.h"
+#include "app/QtShell.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    if (const auto why = zardavi::missingDisplay()) {
+        std::fprintf(stderr, "zardavi: %s\n", why->c_str());
+        return 1;
+    }
+    // The scene is laid out in pixels of a 96-dpi desktop and is never
+    // rescaled, whatever the screen's density.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zardavi"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+
+    zardavi::QtShell shell;
+    shell.start();
+    return QApplication::exec();
+}

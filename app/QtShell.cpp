@@ -1,0 +1,51 @@
+#include "app/QtShell.h"
+
+#include <QCoreApplication>
+
+namespace zardavi {
+
+QtShell::QtShell()
+    : activation_([this] { runGuarded(failures_, [this] { form1_.FormActivate(); }); })
+    , window_(form1_, pictures_, activation_,
+              {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
+               [this] { closeGameWindow(); }})
+{
+}
+
+void QtShell::start()
+{
+    window_.show();
+}
+
+void QtShell::infoWindowClosed()
+{
+    if (closed_)
+        return;
+    // Without a window manager nobody else would hand the focus back.
+    window_.activateWindow();
+    window_.raise();
+    activation_.infoWindowClosed();
+}
+
+void QtShell::closeGameWindow()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    // Nothing ticks after the close, not even a tick already due.
+    timers_.shutDown();
+    window_.hide();
+    QCoreApplication::exit(0);
+}
+
+void QtShell::showInfoWindow()
+{
+    // The information window is not built yet; the key does nothing for now.
+}
+
+void QtShell::resizeGameWindow(int width, int height)
+{
+    window_.setGeometry(0, 0, width, height);
+}
+
+} // namespace zardavi

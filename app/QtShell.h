@@ -1,0 +1,50 @@
+// The running program: the game window's model with its timers on the real
+// clock, the windows that show it, and the wiring between them.
+#pragma once
+
+#include "app/Activation.h"
+#include "app/Clock.h"
+#include "app/GameWindow.h"
+#include "app/MessageBoxFailures.h"
+#include "app/QtTimerDriver.h"
+#include "app/TimerService.h"
+#include "game/Unit1.h"
+#include "screen/PictureSet.h"
+
+namespace zardavi {
+
+class QtShell final : private Shell {
+public:
+    QtShell();
+
+    // Shows the game window, which runs the first activation.
+    void start();
+
+    // The information window has been hidden: the game window becomes active
+    // again and its activation runs the setup.
+    void infoWindowClosed();
+
+    TForm1& form1() { return form1_; }
+    GameWindow& gameWindow() { return window_; }
+    TimerService& timers() { return timers_; }
+    MessageBoxFailures& failures() { return failures_; }
+    bool closed() const { return closed_; }
+
+private:
+    void closeGameWindow() override;
+    void showInfoWindow() override;
+    void resizeGameWindow(int width, int height) override;
+
+    SteadyClock clock_;
+    SteadyCounter counter_;
+    MessageBoxFailures failures_;
+    TimerService timers_{clock_, failures_};
+    TForm1 form1_{timers_, counter_, *this};
+    Activation activation_;
+    PictureSet pictures_;
+    GameWindow window_;
+    QtTimerDriver driver_{timers_};
+    bool closed_ = false;
+};
+
+} // namespace zardavi

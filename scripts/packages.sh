@@ -1,0 +1,24 @@
+# What the game needs from Debian, and a way to install only what is missing.
+# Sourced by scripts/play and scripts/test.
+
+# To build and run the game. The fonts are embedded into the program when it
+# is built.
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libturbojpeg0-dev libxcb1-dev
+  libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine"
+# To run the tests as well: a private X server, a window manager, input and
+# screenshots.
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils"
+
+install_missing() {
+    local missing="" package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
+            missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing from Debian:$missing"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}

@@ -1,0 +1,250 @@
+// The timer service's restart-on-change rules, floor, ordering and coalescing,
+// run on the virtual clock.
+#include "app/TimerService.h"
+#include "tests/bed/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zardavi {
+namespace {
+
+struct Tick {
+    int timer;
+    Micros ms;
+    bool operator==(const Tick&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Tick& t) { return out << "Timer" << t.timer << "@" << t.ms; }
+
+class RecordingSink : public FailureSink {
+public:
+    void report(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// Five timers whose handlers record their ticks and then run whatever the
+// case asks of them.
+struct Bench {
+    VirtualClock clock;
+    RecordingSink failures;
+    TimerService timers{clock, failures};
+    std::vector<Tick> ticks;
+    std::function<void(Bench&, int timer)> onTick = [](Bench&, int) {};
+
+    Bench()
+    {
+        for (int n = 1; n <= TimerService::kCount; ++n)
+            timers.timer(n).setHandler([this, n] {
+                ticks.push_back({n, clock.now() / 1000});
+                onTick(*this, n);
+            });
+    }
+    Timer& t(int n) { return timers.timer(n); }
+    void advance(Micros ms) { clock.advance(timers, ms); }
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Bench&)> play;
+    std::vector<Tick> expected;
+};
+
+const Case kCases[] = {
+    {"FirstTickComesOneIntervalAfterEnabling",
+     [](Bench& b) {
+         b.t(2).setInterval(100);
+         b.advance(30);
+         b.t(2).setEnabled(true);
+         b.advance(250);
+     },
+     {{2, 130}, {2, 230}}},
+    {"IntervalsBelowTheFloorRunAtTenMilliseconds",
+     [](Bench& b) {
+         b.t(1).setInterval(1);
+         b.t(1).setEnabled(true);
+         b.advance(35);
+     },
+     {{1, 10}, {1, 20}, {1, 30}}},
+    {"SettingTheSameIntervalKeepsTheRunningPeriod",
+     [](Bench& b) {
+         b.t(3).setInterval(100);
+         b.t(3).setEnabled(true);
+         b.advance(60);
+         b.t(3).setInterval(100);
+         b.advance(60);
+     },
+     {{3, 100}}},
+    {"ChangingTheIntervalRestartsThePeriodFromThatMoment",
+     [](Bench& b) {
+         b.t(3).setInterval(100);
+         b.t(3).setEnabled(true);
+         b.advance(60);
+         b.t(3).setInterval(30);
+         b.advance(70);
+     },
+     {{3, 90}, {3, 120}}},
+    {"ChangingTheIntervalOfAStoppedTimerStartsNothing",
+     [](Bench& b) {
+         b.t(4).setInterval(100);
+         b.t(4).setInterval(20);
+         b.advance(100);
+     },
+     {}},
+    {"EnablingAnEnabledTimerKeepsThePeriod",
+     [](Bench& b) {
+         b.t(4).setInterval(100);
+         b.t(4).setEnabled(true);
+         b.advance(70);
+         b.t(4).setEnabled(true);
+         b.advance(40);
+     },
+     {{4, 100}}},
+    {"DisablingAndEnablingAgainRestartsThePeriod",
+     [](Bench& b) {
+         b.t(4).setInterval(100);
+         b.t(4).setEnabled(true);
+         b.advance(70);
+         b.t(4).setEnabled(false);
+         b.t(4).setEnabled(true);
+         b.advance(110);
+     },
+     {{4, 170}}},
+    {"EnablingAndDisablingInsideOneHandlerDeliversNoTick",
+     [](Bench& b) {
+         b.t(2).setInterval(10);
+         b.t(3).setInterval(50);
+         b.t(3).setEnabled(true);
+         b.onTick = [](Bench& b, int n) {
+             if (n == 3) {
+                 b.t(2).setEnabled(true);
+                 b.t(2).setEnabled(false);
+             }
+         };
+         b.advance(200);
+     },
+     {{3, 50}, {3, 100}, {3, 150}, {3, 200}}},
+    {"TicksDueTogetherComeInTimerNumberOrder",
+     [](Bench& b) {
+         for (int n : {5, 2, 4}) {
+             b.t(n).setInterval(100);
+             b.t(n).setEnabled(true);
+         }
+         b.advance(100);
+     },
+     {{2, 100}, {4, 100}, {5, 100}}},
+    {"TicksComeInOrderOfDueTimeAcrossTimers",
+     [](Bench& b) {
+         b.t(5).setInterval(20);
+         b.t(1).setInterval(30);
+         b.t(5).setEnabled(true);
+         b.t(1).setEnabled(true);
+         b.advance(60);
+     },
+     {{5, 20}, {1, 30}, {5, 40}, {1, 60}, {5, 60}}},
+    {"AHandlerDisablingATimerDueAtTheSameMomentCancelsItsTick",
+     [](Bench& b) {
+         b.t(1).setInterval(100);
+         b.t(2).setInterval(100);
+         b.t(1).setEnabled(true);
+         b.t(2).setEnabled(true);
+         b.onTick = [](Bench& b, int n) {
+             if (n == 1)
+                 b.t(2).setEnabled(false);
+         };
+         b.advance(100);
+     },
+     {{1, 100}}},
+    {"AHandlerReTimingItsOwnTimerSetsTheNextTick",
+     [](Bench& b) {
+         b.t(3).setInterval(100);
+         b.t(3).setEnabled(true);
+         b.onTick = [](Bench& b, int n) {
+             if (n == 3)
+                 b.t(3).setInterval(b.t(3).interval() == 25 ? 40 : 25);
+         };
+         b.advance(200);
+     },
+     {{3, 100}, {3, 125}, {3, 165}, {3, 190}}},
+    {"AHandlerStoppingItsOwnTimerEndsItsTicks",
+     [](Bench& b) {
+         b.t(5).setInterval(100);
+         b.t(5).setEnabled(true);
+         b.onTick = [](Bench& b, int n) { b.t(n).setEnabled(false); };
+         b.advance(500);
+     },
+     {{5, 100}}},
+    {"NoTickAfterShutDown",
+     [](Bench& b) {
+         b.t(1).setInterval(10);
+         b.t(1).setEnabled(true);
+         b.onTick = [](Bench& b, int) { b.timers.shutDown(); };
+         b.advance(100);
+         b.t(2).setInterval(10);
+         b.t(2).setEnabled(true);
+         b.advance(100);
+     },
+     {{1, 10}}},
+};
+
+class TimerServiceRules : public testing::TestWithParam<Case> {};
+
+TEST_P(TimerServiceRules, DeliversTheExpectedTicks)
+{
+    Bench bench;
+    GetParam().play(bench);
+    EXPECT_EQ(bench.ticks, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimerServiceRules, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A driver that was busy for several periods delivers one tick, and the next
+// one comes a full interval after it.
+TEST(TimerServiceDriver, LateTicksCollapseIntoOneAndTheNextWaitsAFullInterval)
+{
+    struct SettableClock : Clock {
+        Micros value = 0;
+        Micros now() const override { return value; }
+    } clock;
+    RecordingSink failures;
+    TimerService timers(clock, failures);
+    int ticks = 0;
+    timers.timer(1).setHandler([&] { ++ticks; });
+    timers.timer(1).setInterval(10);
+    timers.timer(1).setEnabled(true);
+
+    clock.value = 55'300; // five periods and a bit late
+    EXPECT_TRUE(timers.deliverNext());
+    EXPECT_FALSE(timers.deliverNext());
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(timers.nextDue(), 65'300);
+}
+
+TEST(TimerServiceDriver, NothingIsDeliveredBeforeItsTime)
+{
+    Bench bench;
+    bench.t(2).setInterval(1100);
+    bench.t(2).setEnabled(true);
+    EXPECT_EQ(bench.timers.nextDue(), 1'100'000);
+    EXPECT_FALSE(bench.timers.deliverNext());
+    bench.advance(1099);
+    EXPECT_TRUE(bench.ticks.empty());
+}
+
+TEST(TimerServiceFailures, AFailingHandlerIsReportedAndItsTimerTicksOn)
+{
+    Bench bench;
+    bench.onTick = [](Bench&, int) { throw std::runtime_error("elromlott"); };
+    bench.t(4).setInterval(100);
+    bench.t(4).setEnabled(true);
+    bench.advance(300);
+    EXPECT_EQ(bench.ticks.size(), 3u);
+    EXPECT_EQ(bench.failures.texts, (std::vector<std::string>{"elromlott", "elromlott", "elromlott"}));
+}
+
+} // namespace
+} // namespace zardavi

@@ -1,0 +1,15 @@
+# Plays one replay script through zardavi-replay and compares what it prints
+# with the expected dump kept beside the script.
+#   cmake -DREPLAY=<tool> -DSCRIPT=<x.replay> -DEXPECTED=<x.expected> -P compare_replay.cmake
+execute_process(COMMAND ${REPLAY} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "zardavi-replay failed (${status}) on ${SCRIPT}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+  get_filename_component(name ${SCRIPT} NAME_WE)
+  set(got ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual)
+  file(WRITE ${got} "${actual}")
+  execute_process(COMMAND diff -u ${EXPECTED} ${got})
+  message(FATAL_ERROR "the replay of ${SCRIPT} differs from ${EXPECTED} (see the diff above; got ${got})")
+endif()

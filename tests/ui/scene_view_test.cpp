@@ -1,0 +1,176 @@
+// Drawing the scene: label boxes that follow their text, drawing order and
+// clipping, and repaints limited to what changed.
+#include "screen/SceneView.h"
+
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zardavi {
+namespace {
+
+class SceneViewTest : public testing::Test {
+protected:
+    QImage render()
+    {
+        QImage image(1024, 768, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        view.render(&image);
+        return image;
+    }
+    // The colour the background alone has at a point.
+    QRgb backdropAt(int x, int y) const { return pictures.pixmap(PictureId::Background).toImage().pixel(x, y); }
+    // A fully opaque pixel of a picture, as an offset into it.
+    static QPoint opaquePixel(const QPixmap& pixmap)
+    {
+        const QImage image = pixmap.toImage();
+        for (int y = image.height() / 2; y < image.height(); ++y)
+            for (int x = image.width() / 2; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255)
+                    return {x, y};
+        return {-1, -1};
+    }
+
+    Scene scene;
+    PictureSet pictures;
+    SceneView view{scene, pictures};
+};
+
+TEST_F(SceneViewTest, FontSizesAreInPixelsOfANinetySixDpiDesktop)
+{
+    const std::pair<int, int> rows[] = {{8, 11}, {30, 40}, {40, 53}};
+    LabelFonts fonts;
+    for (const auto& [points, pixels] : rows)
+        EXPECT_EQ(fonts.get("Tahoma", points).font.pixelSize(), pixels) << points;
+}
+
+TEST_F(SceneViewTest, ALabelsBoxFollowsItsTextFromAFixedCorner)
+{
+    LabelFonts fonts;
+    const QFontMetrics small = fonts.get("Tahoma", 8).metrics;
+    EXPECT_EQ(view.drawnRect(scene.Label3), QRect(16, 40, small.horizontalAdvance("Találatok:"), small.height()));
+    // An empty label is one blank wide.
+    EXPECT_EQ(view.drawnRect(scene.Label8), QRect(320, 224, small.horizontalAdvance(" "), small.height()));
+
+    scene.Label8.setText("A VÁROST ELFOGLALTÁK!");
+    scene.Label8.setFontSize(30);
+    const QFontMetrics large = fonts.get("Tahoma", 30).metrics;
+    EXPECT_EQ(view.drawnRect(scene.Label8),
+              QRect(320, 224, large.horizontalAdvance("A VÁROST ELFOGLALTÁK!"), large.height()));
+    EXPECT_GT(large.height(), small.height());
+
+    scene.Label8.hide();
+    EXPECT_TRUE(view.drawnRect(scene.Label8).isEmpty());
+}
+
+TEST_F(SceneViewTest, LaterComponentsAreDrawnOverEarlierOnes)
+{
+    // The enemy (drawn after the player) over the player's plane.
+    scene.Image3.setLeft(scene.Image2.left());
+    scene.Image3.setTop(scene.Image2.top());
+    const QPoint p = opaquePixel(pictures.pixmap(PictureId::EnemyPlane));
+    ASSERT_GE(p.x(), 0);
+    const QImage image = render();
+    EXPECT_EQ(image.pixel(scene.Image2.left() + p.x(), scene.Image2.top() + p.y()),
+              pictures.pixmap(PictureId::EnemyPlane).toImage().pixel(p));
+}
+
+TEST_F(SceneViewTest, ParkedAndHiddenSpritesDrawNothing)
+{
+    // A place no other component covers before the first setup.
+    scene.Image10.setLeft(640);
+    scene.Image10.setTop(450);
+    const QPoint p = opaquePixel(pictures.pixmap(PictureId::Blast1));
+    ASSERT_GE(p.x(), 0);
+    const QPoint at(640 + p.x(), 450 + p.y());
+    EXPECT_NE(render().pixel(at), backdropAt(at.x(), at.y()));
+
+    scene.Image10.setLeft(-100);
+    EXPECT_EQ(render().pixel(at), backdropAt(at.x(), at.y()));
+
+    scene.Image10.setLeft(640);
+    scene.Image10.hide();
+    EXPECT_EQ(render().pixel(at), backdropAt(at.x(), at.y()));
+}
+
+TEST_F(SceneViewTest, HidingTheBackdropLeavesTheWindowBlack)
+{
+    scene.Image1.hide();
+    scene.Image2.hide();
+    const QImage image = render();
+    for (QPoint p : {QPoint(500, 500), QPoint(1, 1), QPoint(1023, 767)})
+        EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0));
+}
+
+// Records the areas the view is asked to repaint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(SceneViewTest, AChangeRepaintsOnlyTheOldAndTheNewBox)
+{
+    scene.Image3.setTop(100);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(20);
+    PaintSpy spy;
+    view.installEventFilter(&spy);
+
+    const QRect before = view.drawnRect(scene.Image3);
+    scene.Image3.setTop(scene.Image3.top() + 1);
+    const QRect after = view.drawnRect(scene.Image3);
+    QTest::qWait(20);
+    EXPECT_EQ(spy.painted, QRegion(before) + QRegion(after));
+
+    spy.painted = {};
+    const QRect oldLabel = view.drawnRect(scene.Label4);
+    scene.Label4.setText("10");
+    QTest::qWait(20);
+    EXPECT_EQ(spy.painted, QRegion(oldLabel) + QRegion(view.drawnRect(scene.Label4)));
+
+    spy.painted = {};
+    scene.Image3.setTop(scene.Image3.top()); // no change, no repaint
+    QTest::qWait(20);
+    EXPECT_TRUE(spy.painted.isEmpty());
+}
+
+TEST_F(SceneViewTest, TheGaugeIsFilledInSegmentsInProportion)
+{
+    scene.ProgressBar1.step(50);
+    QProgressBar* gauge = view.gauge();
+    EXPECT_EQ(gauge->value(), 50);
+    EXPECT_EQ(gauge->geometry(), QRect(112, 8, 193, 17));
+    EXPECT_EQ(gauge->focusPolicy(), Qt::NoFocus);
+
+    const QImage image = gauge->grab().toImage();
+    const int y = image.height() / 2;
+    const QRgb empty = image.pixel(image.width() - 4, y);
+    int segments = 0, lastFilled = -1;
+    bool inSegment = false;
+    for (int x = 2; x < image.width() - 2; ++x) {
+        const bool filled = image.pixel(x, y) != empty;
+        if (filled && !inSegment)
+            ++segments;
+        if (filled)
+            lastFilled = x;
+        inSegment = filled;
+    }
+    EXPECT_GE(segments, 5);
+    const int inner = 193 - 4;
+    EXPECT_NEAR(lastFilled - 2, inner / 2, 3);
+
+    scene.ProgressBar1.hide();
+    EXPECT_FALSE(gauge->isVisibleTo(&view));
+}
+
+} // namespace
+} // namespace zardavi

@@ -1,0 +1,32 @@
+#!/bin/bash
+# The built game in a real X window: placed and sized right, drawing its
+# scene, and ending at once with exit status 0 on q.
+#   real_window_test.sh GAME-BINARY none|openbox
+. "$(dirname "$0")/lib.sh"
+
+GAME=$1
+WM=$2
+
+start_display "$WM"
+start_game "$GAME"
+W=$GAME_WINDOW
+
+geometry=$(window_geometry "$W")
+[ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768' ($WM)"
+
+sleep 0.3
+screenshot "$WORK/start.png"
+red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
+[ "$red" -ge 300 ] || fail "no red RAKÉTA BETÖLTVE in Label5's area ($red red pixels)"
+for area in "624 8 30 14 Label1" "72 40 20 14 Label4" "568 40 20 14 Label7"; do
+    set -- $area
+    dark=$(count_pixels "$WORK/start.png" "$1" "$2" "$3" "$4" dark)
+    [ "$dark" -ge 8 ] || fail "no counter drawn in $5's area ($dark dark pixels)"
+done
+green=$(count_pixels "$WORK/start.png" 114 10 189 13 green)
+[ "$green" -ge 1000 ] || fail "the gauge is not drawn full ($green green pixels)"
+
+xdotool type --delay 0 q
+wait_exit 1
+[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within a second (got $EXIT_STATUS)"
+echo "ok: real window ($WM)"
