@@ -3,6 +3,7 @@
 #include "app/AppTitle.h"
 #include "app/DisplayCheck.h"
 #include "app/QtShell.h"
+#include "screen/Fonts.h"
 
 #include <QApplication>
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zardavi"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
+    zardavi::loadEmbeddedFonts();
 
     zardavi::QtShell shell;
     shell.start();

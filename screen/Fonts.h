@@ -1,0 +1,21 @@
+// The fonts the game draws its texts in. They are embedded in the program, so
+// the texts look the same on every machine; each font named in the game's
+// design stands for one of them.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace zardavi {
+
+// Registers the embedded fonts with the application; once, after the
+// QApplication exists. Returns false when one could not be loaded.
+bool loadEmbeddedFonts();
+
+// The embedded family standing in for a design font name: "Tahoma" for the
+// labels, "MS Sans Serif" for the information window, "Algerian" for its
+// display title. An unknown name is returned as it is.
+QString familyFor(const std::string& designName);
+
+} // namespace zardavi
