@@ -1,0 +1,280 @@
+#include "Pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <initializer_list>
+#include <iterator>
+
+namespace painter {
+
+namespace {
+
+constexpr int kSize = 72;
+constexpr int kScale = 8;       // painted this much finer, then brought down with hard edges
+constexpr double kAxis = 35.5;  // column 35 is the middle: the marks at 17..19 and 51..53 mirror
+
+struct Livery {
+    QColor light, base, dark, panel, outline;
+    QColor glass, glint, intake, nozzle, marks, pylon;
+    bool litFromLeft;
+};
+
+const Livery kPlayerLivery{
+    {134, 196, 98}, {76, 142, 64}, {38, 86, 40}, {44, 96, 44}, {96, 58, 26},
+    {42, 104, 206}, {186, 224, 255}, {26, 38, 30}, {74, 74, 80}, {226, 34, 30}, {58, 62, 60},
+    true,
+};
+
+const Livery kEnemyLivery{
+    {236, 104, 84}, {184, 44, 38}, {104, 18, 22}, {120, 22, 24}, {58, 22, 16},
+    {40, 44, 58}, {150, 170, 200}, {30, 18, 18}, {78, 72, 72}, {250, 206, 60}, {62, 56, 56},
+    false,
+};
+
+QPolygonF side(std::initializer_list<QPointF> outward, double sign)
+{
+    QPolygonF polygon;
+    for (const QPointF& p : outward)
+        polygon << QPointF(kAxis + sign * p.x(), p.y());
+    return polygon;
+}
+
+// A closed outline symmetric about the axis from the right half's points,
+// listed nose to tail.
+QPolygonF symmetric(std::initializer_list<QPointF> rightHalf)
+{
+    QPolygonF polygon = side(rightHalf, 1.0);
+    for (auto it = std::rbegin(rightHalf); it != std::rend(rightHalf); ++it)
+        polygon << QPointF(kAxis - it->x(), it->y());
+    return polygon;
+}
+
+QLinearGradient across(double x0, double x1, const QColor& a, const QColor& b, const QColor& c)
+{
+    QLinearGradient g(x0, 0, x1, 0);
+    g.setColorAt(0.0, a);
+    g.setColorAt(0.4, b);
+    g.setColorAt(1.0, c);
+    return g;
+}
+
+void paintWings(QPainter& p, const Livery& l)
+{
+    for (const double sign : {1.0, -1.0}) {
+        // Leading edge lit, trailing edge in shadow.
+        QLinearGradient chord(0, 20, 0, 46);
+        chord.setColorAt(0.0, l.light);
+        chord.setColorAt(0.5, l.base);
+        chord.setColorAt(1.0, l.dark);
+
+        p.setBrush(chord);
+        p.drawPolygon(side({{6, 49}, {9.5, 50}, {20, 60}, {20.5, 64.5}, {6, 66}}, sign));  // tailplane
+        p.drawPolygon(side({{7, 17}, {34.6, 36.5}, {34.6, 41.5}, {30, 43}, {9, 49}}, sign));
+
+        p.setPen(QPen(l.panel, 0.5));
+        p.drawPolyline(side({{11, 45}, {29, 40.2}}, sign));    // flap
+        p.drawPolyline(side({{29, 34}, {29, 40.2}}, sign));    // aileron
+        p.drawPolyline(side({{10, 22}, {25, 32.6}}, sign));    // slat
+        p.setPen(Qt::NoPen);
+    }
+}
+
+void paintBody(QPainter& p, const Livery& l)
+{
+    // Engine bodies with the intakes, wider than the nose section.
+    // Shadow where the wings meet the body.
+    QLinearGradient root(kAxis - 14, 0, kAxis + 14, 0);
+    const QColor shadow(0, 0, 0, 90);
+    root.setColorAt(0.0, Qt::transparent);
+    root.setColorAt(0.3, shadow);
+    root.setColorAt(0.7, shadow);
+    root.setColorAt(1.0, Qt::transparent);
+    p.setBrush(root);
+    p.drawPolygon(symmetric({{8, 22}, {13, 28}, {13, 48}, {10, 56}, {0, 56}}));
+
+    p.setBrush(across(kAxis - 9, kAxis + 9, l.base, l.light, l.dark));
+    p.drawPolygon(symmetric({{3.5, 18}, {8, 23}, {8.8, 30}, {8.8, 54}, {7, 63}, {5, 66}, {0, 66}}));
+
+    p.setBrush(l.intake);
+    for (const double sign : {1.0, -1.0})
+        p.drawPolygon(side({{4.6, 21.5}, {8.4, 24.6}, {8.6, 27}, {4.6, 26}}, sign));
+
+    // Nose and spine, rounded like a tube.
+    QPainterPath nose;
+    nose.moveTo(kAxis, 0.6);
+    nose.cubicTo(kAxis + 2.2, 4, kAxis + 4.2, 12, kAxis + 4.3, 22);
+    nose.lineTo(kAxis + 4.3, 58);
+    nose.lineTo(kAxis - 4.3, 58);
+    nose.lineTo(kAxis - 4.3, 22);
+    nose.cubicTo(kAxis - 4.2, 12, kAxis - 2.2, 4, kAxis, 0.6);
+    QLinearGradient tube(kAxis - 4.5, 0, kAxis + 4.5, 0);
+    tube.setColorAt(0.0, l.dark);
+    tube.setColorAt(0.3, l.light);
+    tube.setColorAt(0.55, l.base);
+    tube.setColorAt(1.0, l.dark);
+    p.setBrush(tube);
+    p.drawPath(nose);
+
+    // Twin fins, seen edge-on from above.
+    p.setPen(QPen(l.dark, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (const double sign : {1.0, -1.0})
+        p.drawLine(QPointF(kAxis + sign * 6.0, 49), QPointF(kAxis + sign * 7.6, 63));
+    p.setPen(QPen(l.light, 0.6, Qt::SolidLine, Qt::RoundCap));
+    for (const double sign : {1.0, -1.0})
+        p.drawLine(QPointF(kAxis + sign * 5.6, 50), QPointF(kAxis + sign * 7.0, 62));
+    p.setPen(Qt::NoPen);
+
+    // Nozzles.
+    p.setBrush(l.nozzle);
+    for (const double sign : {1.0, -1.0})
+        p.drawRoundedRect(QRectF(kAxis + sign * 3.2 - 2.2, 62.5, 4.4, 6.2), 1.5, 1.5);
+    p.setBrush(l.intake);
+    for (const double sign : {1.0, -1.0})
+        p.drawEllipse(QRectF(kAxis + sign * 3.2 - 1.1, 66, 2.2, 2.2));
+
+    // Panel lines across the body, and a glint down the spine.
+    p.setPen(QPen(l.panel, 0.5));
+    for (const double y : {33.0, 50.0})
+        p.drawLine(QPointF(kAxis - 8.6, y), QPointF(kAxis + 8.6, y));
+    p.setPen(QPen(l.light.lighter(118), 0.7));
+    p.drawLine(QPointF(kAxis - 1.2, 27), QPointF(kAxis - 1.2, 56));
+    p.setPen(Qt::NoPen);
+}
+
+void paintCanopy(QPainter& p, const Livery& l)
+{
+    QPainterPath glass;
+    glass.moveTo(kAxis, 7.5);
+    glass.cubicTo(kAxis + 3.8, 10, kAxis + 3.8, 21, kAxis, 26);
+    glass.cubicTo(kAxis - 3.8, 21, kAxis - 3.8, 10, kAxis, 7.5);
+    QLinearGradient g(kAxis - 3, 9, kAxis + 3, 25);
+    g.setColorAt(0.0, l.glint);
+    g.setColorAt(0.35, l.glass);
+    g.setColorAt(1.0, l.glass.darker(170));
+    p.setBrush(g);
+    p.setPen(QPen(l.intake, 0.6));
+    p.drawPath(glass);
+    p.setPen(QPen(l.intake, 0.5));
+    p.drawLine(QPointF(kAxis - 2.9, 18), QPointF(kAxis + 2.9, 18));  // frame between the two panes
+    p.setPen(Qt::NoPen);
+    p.setBrush(l.glint);
+    p.drawEllipse(QRectF(kAxis - 2.2, 10.5, 1.6, 4.0));
+}
+
+// Averages each 8 x 8 cell and keeps it whole or drops it: the plane may have
+// no soft edge, so its outline is decided per pixel afterwards.
+QImage downsample(const QImage& fine)
+{
+    QImage out(kSize, kSize, QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            long r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < kScale; ++sy) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(fine.constScanLine(y * kScale + sy));
+                for (int sx = 0; sx < kScale; ++sx) {
+                    const QRgb c = line[x * kScale + sx];
+                    r += qRed(c);
+                    g += qGreen(c);
+                    b += qBlue(c);
+                    a += qAlpha(c);
+                }
+            }
+            if (a * 2 >= 255L * kScale * kScale)
+                out.setPixel(x, y, qRgba(static_cast<int>(r * 255 / a), static_cast<int>(g * 255 / a),
+                                         static_cast<int>(b * 255 / a), 255));
+        }
+    }
+    return out;
+}
+
+void mirrorMask(QImage& img)
+{
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < 35; ++x) {
+            const int m = 70 - x;
+            const QRgb left = img.pixel(x, y);
+            const QRgb right = img.pixel(m, y);
+            if (qAlpha(left) && !qAlpha(right))
+                img.setPixel(m, y, left);
+            else if (!qAlpha(left) && qAlpha(right))
+                img.setPixel(x, y, right);
+        }
+    }
+}
+
+void outline(QImage& img, const QColor& colour)
+{
+    const QImage before = img.copy();
+    auto clear = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= kSize || y >= kSize || qAlpha(before.pixel(x, y)) == 0;
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (!clear(x, y) && (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+                img.setPixel(x, y, colour.rgba());
+}
+
+QImage paintPlane(const Livery& l)
+{
+    QImage fine(kSize * kScale, kSize * kScale, QImage::Format_ARGB32_Premultiplied);
+    fine.fill(Qt::transparent);
+    {
+        QPainter p(&fine);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(kScale, kScale);
+        p.setPen(Qt::NoPen);
+        paintWings(p, l);
+        paintBody(p, l);
+        paintCanopy(p, l);
+
+        // Sun from one side: shade the whole plane across.
+        QLinearGradient sun(0, 0, kSize, 0);
+        const QColor lit(255, 255, 255, 34);
+        const QColor shade(0, 0, 0, 46);
+        sun.setColorAt(0.0, l.litFromLeft ? lit : shade);
+        sun.setColorAt(1.0, l.litFromLeft ? shade : lit);
+        p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        p.fillRect(QRectF(0, 0, kSize, kSize), sun);
+    }
+    QImage img = downsample(fine);
+    mirrorMask(img);
+    outline(img, l.outline);
+
+    // The missiles hang from these pylons; after a launch the rail shows.
+    for (int y = 28; y <= 35; ++y) {
+        img.setPixel(15, y, l.pylon.rgba());
+        img.setPixel(55, y, l.pylon.rgba());
+    }
+    // The marks, lit from above like the wing they are painted on.
+    for (int y = 29; y <= 32; ++y) {
+        const QColor c = y == 29 ? l.marks.lighter(118) : (y == 32 ? l.marks.darker(125) : l.marks);
+        for (int x = 17; x <= 19; ++x) {
+            img.setPixel(x, y, c.rgba());
+            img.setPixel(70 - x, y, c.rgba());
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+QImage paintPlayer()
+{
+    return paintPlane(kPlayerLivery);
+}
+
+QImage paintEnemy()
+{
+    const QImage upright = paintPlane(kEnemyLivery);
+    QImage turned(kSize, kSize, QImage::Format_ARGB32);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            turned.setPixel(kSize - 1 - x, kSize - 1 - y, upright.pixel(x, y));
+    return turned;
+}
+
+}  // namespace painter
