@@ -4,6 +4,8 @@
 #include "app/AppTitle.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QWindowStateChangeEvent>
@@ -17,6 +19,8 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
+    // The player's plane is the program's icon, for every window it shows.
+    QGuiApplication::setWindowIcon(QIcon(pictures.pixmap(PictureId::PlayerPlane)));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

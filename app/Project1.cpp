@@ -6,9 +6,11 @@
 #include "screen/Fonts.h"
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 int main(int argc, char* argv[])
 {
@@ -27,7 +29,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
     zardavi::loadEmbeddedFonts();
 
-    zardavi::QtShell shell;
-    shell.start();
-    return QApplication::exec();
+    try {
+        zardavi::QtShell shell;
+        shell.start();
+        return QApplication::exec();
+    } catch (const std::exception& failure) {
+        // Only a damaged build gets here: the pictures are part of the program.
+        QMessageBox::critical(nullptr, QString::fromUtf8(kAppTitle), QString::fromUtf8(failure.what()));
+        return 1;
+    }
 }

@@ -1,30 +1,57 @@
 #include "screen/PictureSet.h"
 
-#include <QColor>
+#include "screen/JpegDecoder.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <stdexcept>
 
 namespace zardavi {
 
 namespace {
 
-// Stand-in until the painted pictures are embedded: a plain fill the size of
-// the box that shows it, so the scene can be laid out and tested.
-QPixmap plainFill(int width, int height, QColor colour)
+struct PictureFile {
+    PictureId id;
+    const char* resource;
+};
+
+constexpr PictureFile kFiles[] = {
+    {PictureId::Background, ":/pictures/background.jpg"},
+    {PictureId::PlayerPlane, ":/pictures/player.png"},
+    {PictureId::EnemyPlane, ":/pictures/enemy.png"},
+    {PictureId::Projectile, ":/pictures/projectile.png"},
+    {PictureId::Blast1, ":/pictures/blast1.png"},
+    {PictureId::Blast2, ":/pictures/blast2.png"},
+    {PictureId::Blast3, ":/pictures/blast3.png"},
+    {PictureId::Blast4, ":/pictures/blast4.png"},
+    {PictureId::Blast5, ":/pictures/blast5.png"},
+};
+
+QImage loadPicture(const char* resource)
 {
-    QPixmap fill(width, height);
-    fill.fill(colour);
-    return fill;
+    QFile file(QString::fromLatin1(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    // The sprites are PNG, which Qt reads itself; the photograph is JPEG.
+    if (file.fileName().endsWith(QLatin1String(".jpg")))
+        return decodeJpeg(bytes);
+    QImage sprite;
+    sprite.loadFromData(bytes, "PNG");
+    return sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
 PictureSet::PictureSet()
 {
-    pixmaps_[static_cast<std::size_t>(PictureId::Background)] = plainFill(1024, 768, QColor(20, 18, 48));
-    pixmaps_[static_cast<std::size_t>(PictureId::PlayerPlane)] = plainFill(72, 72, QColor(40, 160, 60));
-    pixmaps_[static_cast<std::size_t>(PictureId::EnemyPlane)] = plainFill(72, 72, QColor(200, 30, 30));
-    pixmaps_[static_cast<std::size_t>(PictureId::Projectile)] = plainFill(9, 16, QColor(220, 40, 40));
-    for (auto id : {PictureId::Blast1, PictureId::Blast2, PictureId::Blast3, PictureId::Blast4, PictureId::Blast5})
-        pixmaps_[static_cast<std::size_t>(id)] = plainFill(65, 65, QColor(255, 160, 30));
+    for (const PictureFile& file : kFiles) {
+        const QImage image = loadPicture(file.resource);
+        if (image.isNull())
+            throw std::runtime_error(std::string("A játék egyik képe nem tölthető be: ") + file.resource);
+        pixmaps_[static_cast<std::size_t>(file.id)] = QPixmap::fromImage(image);
+    }
 }
 
 } // namespace zardavi

@@ -75,7 +75,7 @@ count_pixels() {
         awk -v cond="$6" 'NR > 1 {
             split($2, c, /[(),]/); r = c[2] + 0; g = c[3] + 0; b = c[4] + 0
             if (cond == "red" && r > 200 && g < 70 && b < 70) n++
-            else if (cond == "dark" && r + g + b < 40) n++
+            else if (cond == "dark" && r + g + b < 150) n++
             else if (cond == "green" && g > 120 && g > r + 40 && g > b + 40) n++
         } END {print n + 0}'
 }

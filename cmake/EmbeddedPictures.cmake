@@ -1,0 +1,13 @@
+# Embeds the nine pictures of assets/ into zardavi_ui as Qt resources: the
+# program reads no picture file at run time.
+qt_add_resources(zardavi_ui embedded_pictures PREFIX /pictures BASE ${PROJECT_SOURCE_DIR}/assets FILES
+  ${PROJECT_SOURCE_DIR}/assets/background.jpg
+  ${PROJECT_SOURCE_DIR}/assets/player.png
+  ${PROJECT_SOURCE_DIR}/assets/enemy.png
+  ${PROJECT_SOURCE_DIR}/assets/projectile.png
+  ${PROJECT_SOURCE_DIR}/assets/blast1.png
+  ${PROJECT_SOURCE_DIR}/assets/blast2.png
+  ${PROJECT_SOURCE_DIR}/assets/blast3.png
+  ${PROJECT_SOURCE_DIR}/assets/blast4.png
+  ${PROJECT_SOURCE_DIR}/assets/blast5.png
+)

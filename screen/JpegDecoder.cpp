@@ -1,0 +1,32 @@
+#include "screen/JpegDecoder.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+
+namespace zardavi {
+
+QImage decodeJpeg(const QByteArray& bytes)
+{
+    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
+    if (!decoder || bytes.isEmpty())
+        return {};
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colourspace = 0;
+    if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colourspace) != 0
+        || width <= 0 || height <= 0)
+        return {};
+    // Decoded straight into the layout Qt draws fastest: 0xffRRGGBB words
+    // (BGRA rather than BGRX, whose fourth byte would be left undefined).
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    if (tjDecompress2(decoder.get(), data, size, image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
+                      TJPF_BGRA, TJFLAG_ACCURATEDCT)
+        != 0)
+        return {};
+    return image;
+}
+
+} // namespace zardavi

@@ -1,0 +1,12 @@
+// Decodes the background photograph, a baseline JPEG, with libjpeg-turbo.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+namespace zardavi {
+
+// A null image when the bytes are not a JPEG that can be decoded.
+QImage decodeJpeg(const QByteArray& bytes);
+
+} // namespace zardavi
