@@ -41,6 +41,7 @@ void GameWindow::typeText(const QString& text)
             continue;
         handlers_.characterTyped(c);
     }
+    view_->paintIfDue();
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "app/DisplayCheck.h"
+#include "app/QtEnvironment.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
 
@@ -18,11 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zardavi: %s\n", why->c_str());
         return 1;
     }
-    // The scene is laid out in pixels of a 96-dpi desktop and is never
-    // rescaled, whatever the screen's density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    zardavi::prepareQtEnvironment();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zardavi"));

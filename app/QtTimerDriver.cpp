@@ -1,18 +1,27 @@
 #include "app/QtTimerDriver.h"
 
-#include <algorithm>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
 
 namespace zardavi {
 
 QtTimerDriver::QtTimerDriver(TimerService& timers, QObject* parent)
     : QObject(parent)
     , timers_(timers)
+    , timerFd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
-    // Coarse timers may fire up to 5 % early or late, which would change the
-    // game's pace.
-    wakeUp_.setTimerType(Qt::PreciseTimer);
-    wakeUp_.setSingleShot(true);
-    connect(&wakeUp_, &QTimer::timeout, this, &QtTimerDriver::wake);
+    if (timerFd_ < 0)
+        throw std::runtime_error(std::string("Az időzítő nem hozható létre: ") + std::strerror(errno));
+    notifier_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &QtTimerDriver::wake);
     timers_.setScheduleListener([this] {
         if (!delivering_)
             arm();
@@ -20,25 +29,42 @@ QtTimerDriver::QtTimerDriver(TimerService& timers, QObject* parent)
     arm();
 }
 
+QtTimerDriver::~QtTimerDriver()
+{
+    timers_.setScheduleListener(nullptr);
+    delete notifier_;
+    close(timerFd_);
+}
+
 void QtTimerDriver::arm()
 {
     const auto due = timers_.nextDue();
-    if (!due) {
-        wakeUp_.stop();
+    const Micros target = due ? *due : -1;
+    if (target == armedFor_)
         return;
+    armedFor_ = target;
+    itimerspec when{};
+    if (due) {
+        // A time already past fires at once; zero would disarm instead.
+        const Micros at = std::max<Micros>(*due, 1);
+        when.it_value.tv_sec = at / 1'000'000;
+        when.it_value.tv_nsec = (at % 1'000'000) * 1000;
     }
-    // Rounded up: waking early would cost a second wake-up for nothing.
-    const Micros wait = std::max<Micros>(0, *due - timers_.clock().now());
-    wakeUp_.start(static_cast<int>((wait + 999) / 1000));
+    timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr);
 }
 
 void QtTimerDriver::wake()
 {
-    ++wakeUps_;
+    std::uint64_t expirations = 0;
+    if (read(timerFd_, &expirations, sizeof expirations) < 0 && errno == EAGAIN)
+        return;
+    armedFor_ = -1;
     delivering_ = true;
-    timers_.deliverNext();
+    const bool delivered = timers_.deliverNext();
     delivering_ = false;
     arm();
+    if (delivered && afterTick_)
+        afterTick_();
 }
 
 } // namespace zardavi

@@ -1,32 +1,39 @@
-// Drives the timer service from the Qt event loop in real time: one precise
-// single-shot QTimer is always armed for the earliest due tick, and each
-// wake-up delivers one tick, so input and painting get their turn between
-// ticks as they would between the window system's timer messages.
+// Drives the timer service from the Qt event loop in real time. A timerfd is
+// always armed for the earliest due tick, to the microsecond (Qt's own timers
+// round to whole milliseconds, which would slow a 10 ms timer by up to a
+// tenth); each wake-up delivers one tick, so input and painting get their turn
+// between ticks as they would between the window system's timer messages.
+// The timer service's clock must be the steady clock (CLOCK_MONOTONIC).
 #pragma once
 
 #include "app/TimerService.h"
 
 #include <QObject>
-#include <QTimer>
+
+#include <functional>
+
+class QSocketNotifier;
 
 namespace zardavi {
 
 class QtTimerDriver final : public QObject {
-    Q_OBJECT
 public:
     explicit QtTimerDriver(TimerService& timers, QObject* parent = nullptr);
+    ~QtTimerDriver() override;
 
-    // Number of wake-ups so far, for the benchmark.
-    long long wakeUps() const { return wakeUps_; }
+    // Called after every delivered tick, once its handler has returned.
+    void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
 
 private:
     void arm();
     void wake();
 
     TimerService& timers_;
-    QTimer wakeUp_;
+    int timerFd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    Micros armedFor_ = -1;
     bool delivering_ = false;
-    long long wakeUps_ = 0;
+    std::function<void()> afterTick_;
 };
 
 } // namespace zardavi

@@ -24,7 +24,7 @@ void Timer::restart()
 {
     if (running()) {
         const int period = std::max(interval_, TimerService::kFloorMs);
-        due_ = service_->clock_.now() + Micros{period} * 1000;
+        due_ = service_->changeTime() + Micros{period} * 1000;
     }
     service_->scheduleChanged();
 }
@@ -67,12 +67,12 @@ bool TimerService::deliverNext()
     const Micros now = clock_.now();
     if (t.due_ > now)
         return false;
-    // The next period counts from this delivery, so every tick comes at least
-    // one interval after the previous one and ticks missed while the driver was
-    // busy collapse into this one.
-    t.due_ = now + Micros{std::max(t.interval_, kFloorMs)} * 1000;
+    const Micros tickTime = now - t.due_ <= kOnTimeToleranceMicros ? t.due_ : now;
+    t.due_ = tickTime + Micros{std::max(t.interval_, kFloorMs)} * 1000;
+    tickTime_ = tickTime;
     if (t.handler_)
         runGuarded(failures_, t.handler_);
+    tickTime_.reset();
     return true;
 }
 

@@ -8,6 +8,13 @@
 // clock in tests, the Qt event loop in the game); each handler runs to its end,
 // and a tick that fell due several times while the driver was busy is
 // delivered once.
+//
+// A handler takes no time: a tick counts as happening at its due moment when
+// it is delivered within a small tolerance of it (the delay with which a real
+// event loop wakes up), and every change its handler makes counts from that
+// moment. So a timer keeps its phase, and its mean pace is its interval, also
+// when its handler re-times it on every tick. A tick delivered later than that
+// counts from its delivery, so ticks never bunch up.
 #pragma once
 
 #include "app/Clock.h"
@@ -48,6 +55,8 @@ public:
     static constexpr int kCount = 5;
     // The desktop's timer service never ticks faster than this.
     static constexpr int kFloorMs = 10;
+    // How late a tick may be delivered and still count as on time.
+    static constexpr Micros kOnTimeToleranceMicros = 1000;
 
     TimerService(const Clock& clock, FailureSink& failures);
     TimerService(const TimerService&) = delete;
@@ -78,11 +87,14 @@ private:
 
     int nextDueIndex() const;
     void scheduleChanged();
+    // The moment timer changes count from: the tick being handled, or now.
+    Micros changeTime() const { return tickTime_ ? *tickTime_ : clock_.now(); }
 
     const Clock& clock_;
     FailureSink& failures_;
     std::array<Timer, kCount> timers_{};
     std::function<void()> listener_;
+    std::optional<Micros> tickTime_;
     bool shutDown_ = false;
 };
 

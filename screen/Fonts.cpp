@@ -1,5 +1,6 @@
 #include "screen/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 
 namespace zardavi {
@@ -12,14 +13,14 @@ struct EmbeddedFont {
     const char* family;
 };
 
-// DejaVu Sans Condensed comes close to Tahoma's width at 11 px; Liberation
-// Sans suits small dialog text; Linux Libertine Display set in capitals makes
-// a dignified stand-in for a decorative all-capitals face. All three have the
-// Hungarian ő, ű, Ő and Ű.
+// Made from Debian's fonts when the game is built: DejaVu Sans Condensed comes
+// close to Tahoma's width at 11 px; Liberation Sans suits small dialog text;
+// Linux Libertine Display set in capitals makes a dignified stand-in for a
+// decorative all-capitals face. All three have the Hungarian ő, ű, Ő and Ű.
 constexpr EmbeddedFont kFonts[] = {
-    {"Tahoma", ":/fonts/DejaVuSansCondensed.ttf", "DejaVu Sans Condensed"},
-    {"MS Sans Serif", ":/fonts/LiberationSans-Regular.ttf", "Liberation Sans"},
-    {"Algerian", ":/fonts/LinLibertine_DR.otf", "Linux Libertine Display O"},
+    {"Tahoma", ":/fonts/label.ttf", "Zardavi Label"},
+    {"MS Sans Serif", ":/fonts/text.ttf", "Zardavi Text"},
+    {"Algerian", ":/fonts/display.otf", "Zardavi Display"},
 };
 
 } // namespace
@@ -29,6 +30,11 @@ bool loadEmbeddedFonts()
     bool all = true;
     for (const EmbeddedFont& font : kFonts)
         all = QFontDatabase::addApplicationFont(QString::fromLatin1(font.resource)) >= 0 && all;
+    // Everything else (message boxes, the gauge's measurements) uses the
+    // window font too, so the desktop's own fonts are never read.
+    QFont windowFont(familyFor("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    QApplication::setFont(windowFont);
     return all;
 }
 

@@ -9,8 +9,9 @@
 
 namespace zardavi {
 
-// Registers the embedded fonts with the application; once, after the
-// QApplication exists. Returns false when one could not be loaded.
+// Registers the embedded fonts with the application and makes the window
+// font (8 points) its default; once, after the QApplication exists. Returns
+// false when one could not be loaded.
 bool loadEmbeddedFonts();
 
 // The embedded family standing in for a design font name: "Tahoma" for the

@@ -16,6 +16,10 @@ SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(1024, 768);
+    frameEnd_.setSingleShot(true);
+    frameEnd_.setTimerType(Qt::PreciseTimer);
+    connect(&frameEnd_, &QTimer::timeout, this, &SceneView::paintPending);
+    sinceLastPaint_.start();
 
     const Gauge& gauge = scene.ProgressBar1;
     gauge_ = new QProgressBar(this);
@@ -50,14 +54,37 @@ void SceneView::componentChanged(const Component& component)
             QString::fromStdString(static_cast<const Label&>(component).text());
 
     QRect& rect = rects_[static_cast<std::size_t>(component.order())];
-    const QRect before = rect;
+    markChanged(rect);
     rect = measure(component);
-    if (rect != before) {
-        update(before);
-        update(rect);
-    } else {
-        update(rect);
-    }
+    markChanged(rect);
+}
+
+void SceneView::markChanged(const QRect& area)
+{
+    const QRect visible = area & this->rect();
+    if (visible.isEmpty())
+        return;
+    pending_ += visible;
+    if (!frameEnd_.isActive())
+        frameEnd_.start(std::max<qint64>(0, kFrameMillis - sinceLastPaint_.elapsed()));
+}
+
+void SceneView::paintIfDue()
+{
+    if (!pending_.isEmpty() && sinceLastPaint_.elapsed() >= kFrameMillis)
+        paintPending();
+}
+
+void SceneView::paintPending()
+{
+    frameEnd_.stop();
+    if (pending_.isEmpty())
+        return;
+    const QRegion area = pending_;
+    pending_ = QRegion();
+    sinceLastPaint_.restart();
+    if (isVisible())
+        repaint(area);
 }
 
 QRect SceneView::measure(const Component& component)

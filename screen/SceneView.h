@@ -1,15 +1,21 @@
 // Draws the game screen: every visible component in drawing order, each
 // clipped to its box, over the window's black. It repaints only the area a
 // change touched (the old and the new box of what changed); there is no frame
-// loop. The load gauge is a real progress bar laid over everything.
+// loop. Changes are gathered and painted together once the event that made
+// them is over, at most once per frame of a 60 Hz display: the missiles move
+// a hundred times a second, more often than any screen shows. The load gauge
+// is a real progress bar laid over everything.
 #pragma once
 
 #include "screen/LabelFonts.h"
 #include "screen/PictureSet.h"
 #include "screen/Scene.h"
 
+#include <QElapsedTimer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -28,11 +34,22 @@ public:
     QRect drawnRect(const Component& component) const { return rects_[static_cast<std::size_t>(component.order())]; }
     QProgressBar* gauge() const { return gauge_; }
 
+    // To be called when an event that may have changed the scene is over:
+    // paints what changed now when a frame's time has passed since the last
+    // paint, and otherwise leaves it to the end of that frame.
+    void paintIfDue();
+    // Paints whatever changed, now.
+    void paintPending();
+    bool hasPendingChanges() const { return !pending_.isEmpty(); }
+
+    static constexpr int kFrameMillis = 16;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void componentChanged(const Component& component) override;
+    void markChanged(const QRect& area);
     QRect measure(const Component& component);
     void drawLabel(QPainter& painter, const Label& label, const QRect& box);
 
@@ -42,6 +59,9 @@ private:
     QProgressBar* gauge_ = nullptr;
     std::array<QRect, kComponentCount> rects_{};
     std::array<QString, kComponentCount> texts_{};
+    QRegion pending_;
+    QTimer frameEnd_;
+    QElapsedTimer sinceLastPaint_;
 };
 
 } // namespace zardavi

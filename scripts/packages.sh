@@ -1,10 +1,10 @@
 # What the game needs from Debian, and a way to install only what is missing.
 # Sourced by scripts/play and scripts/test.
 
-# To build and run the game. The fonts are embedded into the program when it
-# is built.
+# To build and run the game. The fonts are made from Debian's and embedded
+# into the program when it is built.
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libturbojpeg0-dev libxcb1-dev
-  libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine"
+  libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils"

@@ -202,9 +202,46 @@ TEST_P(TimerServiceRules, DeliversTheExpectedTicks)
 INSTANTIATE_TEST_SUITE_P(Cases, TimerServiceRules, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A driver that was busy for several periods delivers one tick, and the next
-// one comes a full interval after it.
-TEST(TimerServiceDriver, LateTicksCollapseIntoOneAndTheNextWaitsAFullInterval)
+// A real driver wakes a little late. A tick delivered within a millisecond of
+// its time counts as on time, so the timer keeps its phase; a later tick, or
+// one that fell due several times while the driver was busy, is delivered once
+// and the next comes a full interval after it.
+TEST(TimerServiceDriver, LateDeliveriesKeepThePhaseOrStartAfresh)
+{
+    struct Row {
+        Micros deliveredAt;
+        Micros nextDue;
+    };
+    const Row rows[] = {
+        {10'000, 20'000}, // on time
+        {10'300, 20'000}, // woken a little late: same phase
+        {11'000, 20'000}, // at the tolerance
+        {12'000, 22'000}, // later: afresh from the delivery
+        {55'300, 65'300}, // five periods late: one tick, then afresh
+    };
+    for (const Row& row : rows) {
+        struct SettableClock : Clock {
+            Micros value = 0;
+            Micros now() const override { return value; }
+        } clock;
+        RecordingSink failures;
+        TimerService timers(clock, failures);
+        int ticks = 0;
+        timers.timer(1).setHandler([&] { ++ticks; });
+        timers.timer(1).setInterval(10);
+        timers.timer(1).setEnabled(true);
+
+        clock.value = row.deliveredAt;
+        EXPECT_TRUE(timers.deliverNext());
+        EXPECT_FALSE(timers.deliverNext());
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(timers.nextDue(), row.nextDue) << row.deliveredAt;
+    }
+}
+
+// What a handler does counts from the moment of its tick, even when the tick
+// is delivered a little late; outside a handler it counts from now.
+TEST(TimerServiceDriver, ChangesInAHandlerCountFromItsTick)
 {
     struct SettableClock : Clock {
         Micros value = 0;
@@ -212,16 +249,23 @@ TEST(TimerServiceDriver, LateTicksCollapseIntoOneAndTheNextWaitsAFullInterval)
     } clock;
     RecordingSink failures;
     TimerService timers(clock, failures);
-    int ticks = 0;
-    timers.timer(1).setHandler([&] { ++ticks; });
-    timers.timer(1).setInterval(10);
-    timers.timer(1).setEnabled(true);
+    timers.timer(3).setInterval(100);
+    timers.timer(3).setEnabled(true);
+    timers.timer(3).setHandler([&] {
+        timers.timer(3).setInterval(25);
+        timers.timer(4).setInterval(40);
+        timers.timer(4).setEnabled(true);
+    });
 
-    clock.value = 55'300; // five periods and a bit late
-    EXPECT_TRUE(timers.deliverNext());
-    EXPECT_FALSE(timers.deliverNext());
-    EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(timers.nextDue(), 65'300);
+    clock.value = 100'400;
+    timers.deliverNext();
+    EXPECT_EQ(timers.nextDue(), 125'000);
+    clock.value = 110'000;
+    timers.timer(5).setInterval(50);
+    timers.timer(5).setEnabled(true);
+    timers.timer(3).setEnabled(false);
+    timers.timer(4).setEnabled(false);
+    EXPECT_EQ(timers.nextDue(), 160'000);
 }
 
 TEST(TimerServiceDriver, NothingIsDeliveredBeforeItsTime)

@@ -16,9 +16,9 @@ namespace {
 TEST(EmbeddedFonts, EachDesignFontResolvesToItsEmbeddedFamily)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"Tahoma", "DejaVu Sans Condensed"},
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Algerian", "Linux Libertine Display O"},
+        {"Tahoma", "Zardavi Label"},
+        {"MS Sans Serif", "Zardavi Text"},
+        {"Algerian", "Zardavi Display"},
     };
     for (const auto& [design, family] : rows) {
         QFont font(familyFor(design));

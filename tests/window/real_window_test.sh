@@ -1,6 +1,6 @@
 #!/bin/bash
 # The built game in a real X window: placed and sized right, drawing its
-# scene, and ending at once with exit status 0 on q.
+# scene in its own fonts, and ending at once with exit status 0 on q.
 #   real_window_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -25,6 +25,11 @@ for area in "624 8 30 14 Label1" "72 40 20 14 Label4" "568 40 20 14 Label7"; do
 done
 green=$(count_pixels "$WORK/start.png" 114 10 189 13 green)
 [ "$green" -ge 1000 ] || fail "the gauge is not drawn full ($green green pixels)"
+
+# Its texts are drawn in the embedded fonts, never in the desktop's.
+if grep -q '/usr/share/fonts/' "/proc/$GAME_PID/maps"; then
+    fail "the game reads installed font files: $(grep -o '/usr/share/fonts/[^ ]*' "/proc/$GAME_PID/maps" | sort -u)"
+fi
 
 xdotool type --delay 0 q
 wait_exit 1

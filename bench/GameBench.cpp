@@ -1,0 +1,170 @@
+// zardavi-bench: the real game (Qt driver, real view, real time) with probes
+// on its ticks and paints. It waits for the first frame, lets the enemy fly
+// alone for a while, then hands the plane to a scripted pilot who steers and
+// launches, and prints what it measured as "key value" lines.
+//   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS]]
+//   zardavi-bench --spawn PROGRAM ARGS...   (start PROGRAM with the start-up clock)
+#include "app/DisplayCheck.h"
+#include "app/QtEnvironment.h"
+#include "app/QtShell.h"
+#include "bench/Pilot.h"
+#include "bench/Probe.h"
+#include "screen/Fonts.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace zardavi::bench {
+namespace {
+
+// Intervals between ticks of one timer, as ratios to what the timer service
+// promises under its floor.
+struct TickLog {
+    std::vector<double> ratios;
+    std::vector<double> intervals;
+    std::int64_t previous = -1;
+    double expectedMs = 0;
+
+    void tick(std::int64_t now)
+    {
+        if (previous >= 0 && expectedMs > 0) {
+            const double ms = double(now - previous) / 1e6;
+            intervals.push_back(ms);
+            ratios.push_back(ms / expectedMs);
+        }
+        previous = now;
+    }
+    // What the timer promises for the next interval, once its handler has
+    // chosen it.
+    void expect(int interval) { expectedMs = interval < 10 ? 10.0 : double(interval); }
+    void restart() { previous = -1; }
+};
+
+// Times every paint of the widgets it watches and sums the area painted.
+class PaintLog : public QObject {
+public:
+    bool recording = false;
+    std::vector<double> micros;
+    double area = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !recording)
+            return false;
+        const auto* paint = static_cast<QPaintEvent*>(event);
+        for (const QRect& r : paint->region())
+            area += double(r.width()) * r.height();
+        const std::int64_t start = monotonicNanos();
+        static_cast<QObject*>(watched)->event(event);
+        micros.push_back(double(monotonicNanos() - start) / 1e3);
+        return true;
+    }
+};
+
+struct Span {
+    std::int64_t wall = 0;
+    std::int64_t cpu = 0;
+    void begin()
+    {
+        wall = monotonicNanos();
+        cpu = cpuMicros();
+    }
+    double cpuShare() const { return double(cpuMicros() - cpu) / (double(monotonicNanos() - wall) / 1e3); }
+    double seconds() const { return double(monotonicNanos() - wall) / 1e9; }
+};
+
+int run(int argc, char* argv[])
+{
+    const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const int playSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
+    prepareQtEnvironment();
+    QApplication application(argc, argv);
+    loadEmbeddedFonts();
+    QtShell shell;
+    TForm1& game = shell.form1();
+
+    TickLog enemyTicks, missileTicks;
+    game.Timer3.setHandler([&] {
+        enemyTicks.tick(monotonicNanos());
+        game.Timer3Timer();
+        enemyTicks.expect(game.Timer3.interval());
+        if (!game.Timer1.enabled())
+            missileTicks.restart();
+    });
+    game.Timer1.setHandler([&] {
+        missileTicks.tick(monotonicNanos());
+        missileTicks.expect(game.Timer1.interval());
+        game.Timer1Timer();
+    });
+    game.Timer2.setHandler([&] {
+        game.Timer2Timer();
+        if (!game.Timer1.enabled())
+            missileTicks.restart();
+    });
+
+    PaintLog paints;
+    shell.gameWindow().view().installEventFilter(&paints);
+    shell.gameWindow().view().gauge()->installEventFilter(&paints);
+
+    Pilot pilot(game, shell.gameWindow());
+    Span idle, play;
+    double idleCpu = 0, playCpu = 0, playSeconds_ = 0;
+
+    FirstPaint firstPaint([&] {
+        std::printf("startup_ms %.2f\n", millisSinceSpawn());
+        QTimer::singleShot(500, [&] {
+            idle.begin();
+            QTimer::singleShot(idleSeconds * 1000, [&] {
+                idleCpu = idle.cpuShare();
+                paints.recording = true;
+                play.begin();
+                pilot.start();
+                QTimer::singleShot(playSeconds * 1000, [&] {
+                    playCpu = play.cpuShare();
+                    playSeconds_ = play.seconds();
+                    pilot.stop();
+                    QApplication::quit();
+                });
+            });
+        });
+    });
+    shell.gameWindow().view().installEventFilter(&firstPaint);
+    shell.start();
+    QApplication::exec();
+
+    const Percentiles enemy = percentiles(enemyTicks.ratios);
+    const Percentiles missile = percentiles(missileTicks.ratios);
+    const Percentiles paint = percentiles(paints.micros);
+    std::printf("timer3_ticks %zu\ntimer3_mean_ratio %.4f\ntimer3_p99_ratio %.4f\n", enemyTicks.ratios.size(),
+                enemy.mean, enemy.p99);
+    std::printf("timer3_mean_ms %.3f\n", percentiles(enemyTicks.intervals).mean);
+    std::printf("timer1_ticks %zu\ntimer1_mean_ratio %.4f\ntimer1_p99_ratio %.4f\n", missileTicks.ratios.size(),
+                missile.mean, missile.p99);
+    std::printf("cpu_idle_percent %.3f\ncpu_play_percent %.3f\n", idleCpu * 100, playCpu * 100);
+    std::printf("paints_per_second %.1f\narea_per_second %.0f\n", double(paints.micros.size()) / playSeconds_,
+                paints.area / playSeconds_);
+    std::printf("paint_median_us %.1f\npaint_p99_us %.1f\n", paint.median, paint.p99);
+    std::printf("launches %d\nhits %d\nlives %d\n", pilot.launches(), game.state.Hits, game.state.Lives);
+    std::printf("peak_kib %ld\n", peakResidentKiB());
+    return 0;
+}
+
+} // namespace
+} // namespace zardavi::bench
+
+int main(int argc, char* argv[])
+{
+    if (argc > 2 && std::string(argv[1]) == "--spawn")
+        return zardavi::bench::spawn(argv + 2);
+    if (const auto why = zardavi::missingDisplay()) {
+        std::fprintf(stderr, "zardavi-bench: %s\n", why->c_str());
+        return 1;
+    }
+    return zardavi::bench::run(argc, argv);
+}

@@ -1,0 +1,28 @@
+// The yardstick for start-up and memory: the least a Qt 6 Widgets program
+// can be, one empty 1024 x 768 window.
+//   zardavi-bench-minimal SECONDS
+#include "bench/Probe.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    using namespace zardavi::bench;
+    QApplication application(argc, argv);
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 2;
+    QWidget window;
+    window.setGeometry(0, 0, 1024, 768);
+    FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QTimer::singleShot(seconds * 1000, [] {
+        std::printf("peak_kib %ld\n", peakResidentKiB());
+        QApplication::quit();
+    });
+    return QApplication::exec();
+}
