@@ -9,6 +9,7 @@ QtShell::QtShell()
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
                [this] { closeGameWindow(); }})
+    , form3_([this] { infoWindowClosed(); })
 {
 }
 
@@ -40,7 +41,7 @@ void QtShell::closeGameWindow()
 
 void QtShell::showInfoWindow()
 {
-    // The information window is not built yet; the key does nothing for now.
+    form3_.showOn(window_.screen());
 }
 
 void QtShell::resizeGameWindow(int width, int height)

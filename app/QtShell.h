@@ -9,6 +9,7 @@
 #include "app/QtTimerDriver.h"
 #include "app/TimerService.h"
 #include "game/Unit1.h"
+#include "info/Unit3.h"
 #include "screen/PictureSet.h"
 
 namespace zardavi {
@@ -26,6 +27,7 @@ public:
 
     TForm1& form1() { return form1_; }
     GameWindow& gameWindow() { return window_; }
+    TForm3& form3() { return form3_; }
     TimerService& timers() { return timers_; }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
@@ -43,6 +45,7 @@ private:
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
+    TForm3 form3_;
     QtTimerDriver driver_{timers_};
     bool closed_ = false;
 };

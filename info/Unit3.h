@@ -1,0 +1,43 @@
+// TForm3, the information window: the game's title, its key table and a
+// liability notice over the whole screen. It is made once, hidden, and only
+// ever shown and hidden again; the game runs on behind it.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScreen;
+
+namespace zardavi {
+
+class TForm3 final : public QWidget {
+public:
+    // onHidden runs each time the window has been hidden by the player, after
+    // the hiding, so the game window can take the activation back.
+    explicit TForm3(std::function<void()> onHidden);
+
+    // Shows the window over the screen's whole work area, in front and
+    // active, with the focus on Button1. Does nothing while it is shown.
+    void showOn(QScreen* screen);
+
+    void Button1Click();
+
+    QPushButton* const Button1;
+    QLabel* const StaticText1;
+    QPlainTextEdit* const Memo1;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void moveFocus(bool forward);
+
+    std::function<void()> onHidden_;
+};
+
+} // namespace zardavi

@@ -1,0 +1,131 @@
+// The information window in the running program: i brings it up over the
+// game, which runs on behind it, and every way back runs the game setup.
+#include "app/QtShell.h"
+#include "game/Messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zardavi {
+namespace {
+
+class ShellInfoTest : public testing::Test {
+protected:
+    QtShell shell;
+    TForm1& game = shell.form1();
+    TForm3& info = shell.form3();
+
+    void SetUp() override
+    {
+        shell.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+    }
+
+    void type(QChar c)
+    {
+        ASSERT_NE(QGuiApplication::focusWindow(), nullptr);
+        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+    }
+
+    void showInfo()
+    {
+        type(u'i');
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&info));
+    }
+};
+
+TEST_F(ShellInfoTest, IShowsTheWindowActiveInFrontOfTheRunningGame)
+{
+    EXPECT_TRUE(info.isHidden());
+    showInfo();
+    EXPECT_EQ(info.geometry(), shell.gameWindow().screen()->availableGeometry());
+    EXPECT_EQ(QApplication::activeWindow(), &info);
+    EXPECT_EQ(QApplication::focusWidget(), info.Button1);
+
+    // The enemy keeps descending; the pilot's keys, i included, stay with
+    // the information window.
+    const int top = game.Image3.top();
+    for (QChar c : QStringLiteral("ddwfiq"))
+        type(c);
+    QTest::qWait(300);
+    EXPECT_GT(game.Image3.top(), top);
+    EXPECT_EQ(game.Image2.left(), 480);
+    EXPECT_EQ(game.Image2.top(), 592);
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    EXPECT_FALSE(shell.closed());
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), &info);
+}
+
+TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
+{
+    const std::pair<const char*, std::function<void(TForm3&)>> ways[] = {
+        {"Return", [](TForm3&) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Return); }},
+        {"Space", [](TForm3&) { QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Space); }},
+        {"button click", [](TForm3& f) { QTest::mouseClick(f.Button1, Qt::LeftButton); }},
+        {"the window system's close", [](TForm3& f) { f.windowHandle()->close(); }},
+    };
+    for (const auto& [name, goBack] : ways) {
+        SCOPED_TRACE(name);
+        type(u'd');
+        const int planeLeft = game.Image2.left();
+        type(u'f');
+        ASSERT_EQ(game.Label5.text(), "");
+        ASSERT_EQ(game.state.MissilesLeft, 9);
+        showInfo();
+
+        goBack(info);
+        EXPECT_TRUE(info.isHidden());
+        EXPECT_EQ(game.state.MissilesLeft, 10);
+        EXPECT_EQ(game.state.Lives, 3);
+        EXPECT_EQ(game.state.Hits, 0);
+        EXPECT_EQ(game.Label5.text(), kMissileLoaded);
+        EXPECT_EQ(game.ProgressBar1.position(), 100);
+        EXPECT_EQ(game.Image3.top(), -72);
+        // The flight and reload go on, and the plane stays where it was.
+        EXPECT_TRUE(game.Timer1.enabled());
+        EXPECT_TRUE(game.Timer2.enabled());
+        EXPECT_TRUE(game.Timer3.enabled());
+        EXPECT_EQ(game.Image2.left(), planeLeft);
+
+        // The game window has the keys again.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        type(u'd');
+        EXPECT_EQ(game.Image2.left(), planeLeft + 5);
+    }
+}
+
+TEST_F(ShellInfoTest, ReturningAfterAVictoryResetsTheTextsButTheGameStaysOver)
+{
+    game.state.Hits = 10;
+    game.Timer3Timer();
+    ASSERT_EQ(game.Label5.text(), kYouWon);
+    ASSERT_FALSE(game.Timer3.enabled());
+
+    showInfo();
+    type(u' ');
+    EXPECT_TRUE(info.isHidden());
+    EXPECT_EQ(game.Label5.text(), kMissileLoaded);
+    EXPECT_EQ(game.Label1.text(), "10");
+    EXPECT_EQ(game.Label7.text(), "3");
+    EXPECT_EQ(game.Label8.text(), kCitySaved);
+    EXPECT_FALSE(game.Timer3.enabled());
+    for (const Component* c : {static_cast<const Component*>(&game.Image2), static_cast<const Component*>(&game.Image3),
+                               static_cast<const Component*>(&game.Label1),
+                               static_cast<const Component*>(&game.ProgressBar1)})
+        EXPECT_FALSE(c->visible()) << c->name();
+    const int top = game.Image3.top();
+    QTest::qWait(200);
+    EXPECT_EQ(game.Image3.top(), top);
+}
+
+} // namespace
+} // namespace zardavi

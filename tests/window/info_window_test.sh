@@ -1,0 +1,184 @@
+#!/bin/bash
+# The information window in a real X session: i puts it over the whole screen,
+# active, while the game runs on behind it; every way back (Return, Space, a
+# click on its button and, under a window manager, the desktop's close
+# shortcut) hides it and returns to the game window with the setup run.
+#   info_window_test.sh GAME-BINARY none|openbox
+. "$(dirname "$0")/lib.sh"
+
+GAME=$1
+WM=$2
+
+SCREEN_W=1280
+SCREEN_H=1024
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# grab NAME: the whole screen. xwd takes a fraction of import's time, which
+# matters while the game moves on.
+grab() {
+    xwd -root -silent >"$WORK/$1.xwd" || fail "no screenshot"
+}
+
+# share NAME X Y W H R G B: the percentage of the area's pixels that have
+# exactly this colour.
+share() {
+    convert "$WORK/$1.xwd" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($6,$7,$8)" \
+        -fill white -opaque "rgb($6,$7,$8)" -format '%[fx:int(mean*100)]' info:
+}
+
+# differing NAME1 NAME2 X Y W H: how many pixels of the area differ clearly
+# between two screenshots.
+differing() {
+    local area="$5x$6+$3+$4"
+    convert "$WORK/$1.xwd" -crop "$area" +repage "$WORK/d1.png"
+    convert "$WORK/$2.xwd" -crop "$area" +repage "$WORK/d2.png"
+    compare -metric AE -fuzz 15% "$WORK/d1.png" "$WORK/d2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+# plane NAME: "COUNT MEAN-X" of the green plane's pixels near the bottom.
+plane() {
+    convert "$WORK/$1.xwd" -crop 500x130+300+570 +repage -depth 8 txt:- |
+        awk 'NR > 1 {
+            split($2, c, /[(),]/); r = c[2] + 0; g = c[3] + 0; b = c[4] + 0
+            if (g > 120 && g > r + 40 && g > b + 40) { split($1, p, /[,:]/); n++; sx += p[1] + 300 }
+        } END { if (n) printf "%d %d\n", n, sx / n; else print "0 0" }'
+}
+
+# poll SECONDS COMMAND...: retries COMMAND until it succeeds or time is up.
+poll() {
+    local deadline=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+game_drawn() {
+    grab game
+    [ "$(count_pixels "$WORK/game.xwd" 16 72 420 56 red)" -ge 300 ]
+}
+
+plane_at_least() {
+    grab game
+    set -- "$1" $(plane game)
+    [ "$2" -ge 500 ] && [ "$3" -ge "$1" ]
+}
+
+# The missile pair is home under the wings when the plane's row looks as it
+# did before the first launch.
+missiles_home() {
+    grab game
+    [ "$(differing home game 440 590 240 90)" -le 20 ]
+}
+
+info_shown() {
+    grab info
+    [ "$(share info 0 0 $SCREEN_W $SCREEN_H 166 202 240)" -ge 80 ]
+}
+
+back_in_game() {
+    GRAB_AT=$(now_ms)
+    grab back
+    [ "$(count_pixels "$WORK/back.xwd" 16 72 420 56 red)" -ge 300 ]
+}
+
+focused_on() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+start_display "$WM"
+start_game "$GAME"
+G=$GAME_WINDOW
+
+poll 10 game_drawn || fail "the game window was not drawn ($WM)"
+# So early the enemy is still near the top edge: the sky above the plane is clear.
+cp "$WORK/game.xwd" "$WORK/clear.xwd"
+set -- $(plane clear)
+START_X=$2
+# The plane leaves its starting place, so that a setup putting it back shows.
+xdotool type --delay 0 dddddddd
+poll 5 plane_at_least $((START_X + 38)) || fail "the plane did not move right ($WM)"
+set -- $(plane game)
+PLANE="$1 $2"
+cp "$WORK/game.xwd" "$WORK/home.xwd"
+
+MISSILES_SEEN=0
+
+# round NAME COMMAND...: launches, opens the information window, checks it,
+# goes back with COMMAND and checks the game window after the setup.
+round() {
+    local name=$1
+    shift
+    poll 5 missiles_home || fail "the missile pair did not come home before $name ($WM)"
+    local launched
+    launched=$(now_ms)
+    xdotool type --delay 0 fi
+    poll 5 info_shown || fail "i did not show the sky-blue window ($name, $WM)"
+
+    local info
+    info=$(xdotool search --onlyvisible --name '^Info' | head -n1)
+    [ -n "$info" ] || fail "no visible window called Info ($name, $WM)"
+    local geometry
+    geometry=$(window_geometry "$info")
+    [ "$geometry" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the information window is at '$geometry' ($name, $WM)"
+    poll 3 focused_on "$info" || fail "the information window has not the keyboard ($name, $WM)"
+    local green
+    green=$(share info 274 106 510 302 192 220 192)
+    [ "$green" -ge 80 ] || fail "the memo's box is $green% money green ($name, $WM)"
+
+    # Nothing typed here reaches the game: not the steering, not q, not i.
+    xdotool type --delay 0 ddqi
+
+    # Back just after the first reload tick, for the setup does not end the
+    # flight: the reload tick after it brings the pair home. Until then the
+    # pair shows how far it flew behind the window.
+    local wait_ms=$((launched + 1250 - $(now_ms)))
+    [ "$wait_ms" -gt 0 ] && sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
+    local returned
+    returned=$(now_ms)
+    "$@"
+    sleep 0.1
+    poll 3 back_in_game || fail "$name did not bring the game back with RAKÉTA BETÖLTVE ($WM)"
+
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while the information window was shown ($name, $WM)"
+    [ "$(share back 0 0 $SCREEN_W $SCREEN_H 166 202 240)" -le 5 ] || fail "the information window still shows ($name, $WM)"
+    xdotool search --onlyvisible --name '^Info' >/dev/null && fail "the information window is still mapped ($name, $WM)"
+    set -- $(plane back)
+    [ "$2" = "${PLANE#* }" ] && [ "$1" -ge $((${PLANE% *} * 8 / 10)) ] ||
+        fail "the plane is at '$*', not '$PLANE' (count, mean x) after $name ($WM)"
+    # At some 200 pixels a second the pair is high up the screen by now (the
+    # setup does not end a flight); had the game stood still behind the
+    # window, it would barely have left the wings since the return. The new
+    # enemy is still above the top edge. A round cannot tell when the pair hit
+    # the old enemy behind the window, or when something else passes there.
+    if [ $((GRAB_AT - returned)) -le 500 ] && [ $((GRAB_AT - launched)) -le 2050 ]; then
+        local high low
+        high=$(differing clear back 500 120 120 320)
+        low=$(differing clear back 500 440 120 150)
+        if [ "$high" -lt 8 ] && [ "$low" -ge 8 ]; then
+            fail "the missile pair had barely left the wings after $name: the game stood still behind the window ($WM)"
+        fi
+        [ "$high" -ge 8 ] && [ "$high" -le 400 ] && MISSILES_SEEN=$((MISSILES_SEEN + 1))
+    fi
+    poll 3 focused_on "$G" || fail "the game window has not the keyboard after $name ($WM)"
+    echo "ok: $name ($WM)"
+}
+
+click_button() {
+    xdotool mousemove 532 444 click 1
+}
+
+round Return xdotool key Return
+round Space xdotool key space
+round "a click on Kilépés" click_button
+if [ "$WM" = openbox ]; then
+    round Alt+F4 xdotool key alt+F4
+fi
+[ "$MISSILES_SEEN" -ge 1 ] || fail "in no round was the missile pair seen in flight after the return ($WM)"
+
+xdotool type --delay 0 q
+wait_exit 2
+[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game after the returns (got $EXIT_STATUS, $WM)"
+echo "ok: information window ($WM)"
