@@ -11,6 +11,9 @@ QtShell::QtShell()
                [this] { closeGameWindow(); }})
     , form3_([this] { infoWindowClosed(); })
 {
+    // What a tick changed is painted as soon as the tick is over (at most
+    // once a frame), without a wake-up of its own.
+    driver_.setAfterTick([this] { window_.view().paintIfDue(); });
 }
 
 void QtShell::start()

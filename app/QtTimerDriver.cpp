@@ -3,7 +3,6 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -55,10 +54,9 @@ void QtTimerDriver::arm()
 
 void QtTimerDriver::wake()
 {
-    std::uint64_t expirations = 0;
-    if (read(timerFd_, &expirations, sizeof expirations) < 0 && errno == EAGAIN)
-        return;
-    armedFor_ = -1;
+    // No read() of the expiration count: re-arming resets it, and the driver
+    // always re-arms (or disarms) after a wake-up.
+    armedFor_ = kFired;
     delivering_ = true;
     const bool delivered = timers_.deliverNext();
     delivering_ = false;

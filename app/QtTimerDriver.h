@@ -31,7 +31,9 @@ private:
     TimerService& timers_;
     int timerFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    Micros armedFor_ = -1;
+    // The due time the timerfd is armed for; -1 when disarmed.
+    static constexpr Micros kFired = -2;
+    Micros armedFor_ = kFired;
     bool delivering_ = false;
     std::function<void()> afterTick_;
 };

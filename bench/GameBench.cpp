@@ -18,6 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace zardavi::bench {
@@ -28,6 +30,7 @@ namespace {
 struct TickLog {
     std::vector<double> ratios;
     std::vector<double> intervals;
+    double idealTotal = 0;
     std::int64_t previous = -1;
     double expectedMs = 0;
 
@@ -37,9 +40,15 @@ struct TickLog {
             const double ms = double(now - previous) / 1e6;
             intervals.push_back(ms);
             ratios.push_back(ms / expectedMs);
+            idealTotal += expectedMs;
         }
         previous = now;
     }
+    double total() const { return std::accumulate(intervals.begin(), intervals.end(), 0.0); }
+    double meanInterval() const { return intervals.empty() ? 0 : total() / double(intervals.size()); }
+    double meanIdeal() const { return intervals.empty() ? 0 : idealTotal / double(intervals.size()); }
+    // The pace: how long the ticks took against how long they should have.
+    double paceRatio() const { return idealTotal > 0 ? total() / idealTotal : 0; }
     // What the timer promises for the next interval, once its handler has
     // chosen it.
     void expect(int interval) { expectedMs = interval < 10 ? 10.0 : double(interval); }
@@ -67,6 +76,35 @@ public:
     }
 };
 
+// CPU and wall time summed over the stretches of play in which a condition
+// held. The clocks are read only when the condition changes: reading the CPU
+// time on every tick would itself cost a visible share.
+struct Stretches {
+    std::int64_t cpu = 0;
+    std::int64_t wall = 0;
+    std::int64_t startCpu = 0;
+    std::int64_t startWall = 0;
+    bool inside = false;
+
+    void sample(bool holds)
+    {
+        if (holds == inside)
+            return;
+        const std::int64_t nowCpu = cpuMicros();
+        const std::int64_t nowWall = monotonicNanos() / 1000;
+        if (inside) {
+            cpu += nowCpu - startCpu;
+            wall += nowWall - startWall;
+        } else {
+            startCpu = nowCpu;
+            startWall = nowWall;
+        }
+        inside = holds;
+    }
+    void finish() { sample(false); }
+    double share() const { return wall > 0 ? double(cpu) / double(wall) : 0; }
+};
+
 struct Span {
     std::int64_t wall = 0;
     std::int64_t cpu = 0;
@@ -90,20 +128,32 @@ int run(int argc, char* argv[])
     TForm1& game = shell.form1();
 
     TickLog enemyTicks, missileTicks;
+    Stretches flight;
+    bool playing = false;
+    // Missiles in flight while the enemy flies: the busiest the game gets.
+    auto sampleFlight = [&] {
+        if (playing)
+            flight.sample(game.Timer1.enabled() && game.Timer3.enabled());
+    };
     game.Timer3.setHandler([&] {
+        sampleFlight();
         enemyTicks.tick(monotonicNanos());
         game.Timer3Timer();
+        sampleFlight();
         enemyTicks.expect(game.Timer3.interval());
         if (!game.Timer1.enabled())
             missileTicks.restart();
     });
     game.Timer1.setHandler([&] {
+        sampleFlight();
         missileTicks.tick(monotonicNanos());
         missileTicks.expect(game.Timer1.interval());
         game.Timer1Timer();
+        sampleFlight();
     });
     game.Timer2.setHandler([&] {
         game.Timer2Timer();
+        sampleFlight();
         if (!game.Timer1.enabled())
             missileTicks.restart();
     });
@@ -123,10 +173,13 @@ int run(int argc, char* argv[])
             QTimer::singleShot(idleSeconds * 1000, [&] {
                 idleCpu = idle.cpuShare();
                 paints.recording = true;
+                playing = true;
                 play.begin();
                 pilot.start();
                 QTimer::singleShot(playSeconds * 1000, [&] {
                     playCpu = play.cpuShare();
+                    playing = false;
+                    flight.finish();
                     playSeconds_ = play.seconds();
                     pilot.stop();
                     QApplication::quit();
@@ -138,15 +191,15 @@ int run(int argc, char* argv[])
     shell.start();
     QApplication::exec();
 
-    const Percentiles enemy = percentiles(enemyTicks.ratios);
-    const Percentiles missile = percentiles(missileTicks.ratios);
     const Percentiles paint = percentiles(paints.micros);
-    std::printf("timer3_ticks %zu\ntimer3_mean_ratio %.4f\ntimer3_p99_ratio %.4f\n", enemyTicks.ratios.size(),
-                enemy.mean, enemy.p99);
-    std::printf("timer3_mean_ms %.3f\n", percentiles(enemyTicks.intervals).mean);
-    std::printf("timer1_ticks %zu\ntimer1_mean_ratio %.4f\ntimer1_p99_ratio %.4f\n", missileTicks.ratios.size(),
-                missile.mean, missile.p99);
+    for (const auto& [name, log] : {std::pair<const char*, const TickLog&>{"timer3", enemyTicks}, {"timer1", missileTicks}}) {
+        std::printf("%s_ticks %zu\n%s_mean_ms %.3f\n%s_ideal_ms %.3f\n%s_mean_ratio %.4f\n%s_p99_ratio %.4f\n", name,
+                    log.intervals.size(), name, log.meanInterval(), name, log.meanIdeal(), name, log.paceRatio(), name,
+                    percentiles(log.ratios).p99);
+    }
     std::printf("cpu_idle_percent %.3f\ncpu_play_percent %.3f\n", idleCpu * 100, playCpu * 100);
+    std::printf("cpu_flight_percent %.3f\nflight_seconds %.1f\n", flight.share() * 100, double(flight.wall) / 1e6);
+    std::printf("game_over %d\n", game.Timer3.enabled() ? 0 : 1);
     std::printf("paints_per_second %.1f\narea_per_second %.0f\n", double(paints.micros.size()) / playSeconds_,
                 paints.area / playSeconds_);
     std::printf("paint_median_us %.1f\npaint_p99_us %.1f\n", paint.median, paint.p99);

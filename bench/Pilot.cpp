@@ -12,8 +12,8 @@ Pilot::Pilot(const TForm1& game, QWidget& window)
     : game_(game)
     , window_(window)
 {
-    // About the pace of a player's key repeat.
-    timer_.setInterval(50);
+    // About the pace of a held key's repeat.
+    timer_.setInterval(30);
     connect(&timer_, &QTimer::timeout, this, &Pilot::act);
 }
 
@@ -28,8 +28,9 @@ void Pilot::act()
     const int enemy = game_.Image3.left();
     const int plane = game_.Image2.left();
     // From enemy + 49 to enemy + 64 the left missile rises into the enemy's
-    // square and both bullets fall to the plane's left.
-    const int target = enemy + 56;
+    // square and both bullets fall to the plane's left. An enemy too far
+    // right for that is shot at from below, bullets or not.
+    const int target = enemy + 56 <= 930 ? enemy + 56 : enemy - 20;
     if (plane < target - 5 && plane < 930)
         type('d');
     else if (plane > target + 5 && plane > 10)

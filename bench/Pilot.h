@@ -1,6 +1,7 @@
 // The benchmark's pilot: types into the game window as a player would,
 // keeping just right of the enemy (where its bullets miss and the left
-// missile hits) and launching whenever the pair is loaded.
+// missile hits) and launching whenever the pair is loaded and aimed. Its keys go through
+// the window's own key handling, as typed ones do.
 #pragma once
 
 #include <QObject>

@@ -8,6 +8,10 @@
 
 namespace zardavi {
 
+namespace {
+int pixels(const QRect& r) { return r.width() * r.height(); }
+} // namespace
+
 SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
     : QWidget(parent)
     , scene_(scene)
@@ -49,9 +53,13 @@ void SceneView::componentChanged(const Component& component)
         gauge_->setVisible(gauge.visible());
         return;
     }
-    if (component.kind() == ComponentKind::Label)
-        texts_[static_cast<std::size_t>(component.order())] =
-            QString::fromStdString(static_cast<const Label&>(component).text());
+    if (component.kind() == ComponentKind::Label) {
+        // Laid out once per change, not on every paint the label is part of.
+        const auto& label = static_cast<const Label&>(component);
+        QStaticText& text = texts_[static_cast<std::size_t>(component.order())];
+        text.setText(QString::fromStdString(label.text()));
+        text.prepare(QTransform(), fonts_.get(label.fontName(), label.fontSize()).font);
+    }
 
     QRect& rect = rects_[static_cast<std::size_t>(component.order())];
     markChanged(rect);
@@ -61,30 +69,45 @@ void SceneView::componentChanged(const Component& component)
 
 void SceneView::markChanged(const QRect& area)
 {
-    const QRect visible = area & this->rect();
-    if (visible.isEmpty())
+    QRect changed = area & this->rect();
+    if (changed.isEmpty())
         return;
-    pending_ += visible;
+    // Boxes near each other (a moved sprite's old and new place, the two
+    // bullets of a volley) are painted as one rectangle: a few pixels more to
+    // draw cost less than another request to the X server.
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const QRect both = *it | changed;
+        if (pixels(both) <= pixels(*it) + pixels(changed) + kMergeSlack) {
+            changed = both;
+            pending_.erase(it);
+            it = pending_.begin();
+        } else {
+            ++it;
+        }
+    }
+    pending_.push_back(changed);
     if (!frameEnd_.isActive())
         frameEnd_.start(std::max<qint64>(0, kFrameMillis - sinceLastPaint_.elapsed()));
 }
 
 void SceneView::paintIfDue()
 {
-    if (!pending_.isEmpty() && sinceLastPaint_.elapsed() >= kFrameMillis)
+    if (!pending_.empty() && sinceLastPaint_.elapsed() >= kFrameMillis)
         paintPending();
 }
 
 void SceneView::paintPending()
 {
     frameEnd_.stop();
-    if (pending_.isEmpty())
+    if (pending_.empty())
         return;
-    const QRegion area = pending_;
-    pending_ = QRegion();
+    QRegion changed;
+    for (const QRect& r : pending_)
+        changed += r;
+    pending_.clear();
     sinceLastPaint_.restart();
     if (isVisible())
-        repaint(area);
+        repaint(changed);
 }
 
 QRect SceneView::measure(const Component& component)
@@ -94,7 +117,7 @@ QRect SceneView::measure(const Component& component)
     if (component.kind() == ComponentKind::Label) {
         const auto& label = static_cast<const Label&>(component);
         const QFontMetrics& metrics = fonts_.get(label.fontName(), label.fontSize()).metrics;
-        const QString& text = texts_[static_cast<std::size_t>(component.order())];
+        const QString text = texts_[static_cast<std::size_t>(component.order())].text();
         // An empty label is as wide as one blank.
         const int width = metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
         return {label.left(), label.top(), width, metrics.height()};
@@ -106,33 +129,45 @@ QRect SceneView::measure(const Component& component)
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
+    // One rectangle of the changed area at a time, each clip a plain
+    // rectangle: Qt's raster engine hands a blit through a clip region of
+    // more than about a hundred rows to a thread pool and waits for it, which
+    // costs more than the blit.
+    for (const QRect& area : event->region())
+        paintArea(painter, area);
+}
+
+void SceneView::paintArea(QPainter& painter, const QRect& area)
+{
     const QRect& backdrop = rects_[static_cast<std::size_t>(scene_.Image1.order())];
     if (!backdrop.contains(area))
         painter.fillRect(area, Qt::black);
 
     for (const Component* component : scene_.components()) {
-        const QRect& box = rects_[static_cast<std::size_t>(component->order())];
-        if (box.isEmpty() || !event->region().intersects(box))
+        const QRect box = rects_[static_cast<std::size_t>(component->order())] & area;
+        if (box.isEmpty())
             continue;
         painter.setClipRect(box);
-        if (component->kind() == ComponentKind::Picture)
-            painter.drawPixmap(box.topLeft(), pictures_.pixmap(static_cast<const Picture*>(component)->picture()));
-        else if (component->kind() == ComponentKind::Label)
-            drawLabel(painter, static_cast<const Label&>(*component), box);
+        if (component->kind() == ComponentKind::Picture) {
+            const QRect& whole = rects_[static_cast<std::size_t>(component->order())];
+            const QPixmap& pixmap = pictures_.pixmap(static_cast<const Picture*>(component)->picture());
+            painter.drawPixmap(box.topLeft(), pixmap, box.translated(-whole.topLeft()));
+        } else if (component->kind() == ComponentKind::Label) {
+            drawLabel(painter, static_cast<const Label&>(*component),
+                      rects_[static_cast<std::size_t>(component->order())]);
+        }
     }
 }
 
 void SceneView::drawLabel(QPainter& painter, const Label& label, const QRect& box)
 {
-    const QString& text = texts_[static_cast<std::size_t>(label.order())];
-    if (text.isEmpty())
+    const QStaticText& text = texts_[static_cast<std::size_t>(label.order())];
+    if (text.text().isEmpty())
         return;
-    const auto& entry = fonts_.get(label.fontName(), label.fontSize());
     const Colour c = label.fontColour();
-    painter.setFont(entry.font);
+    painter.setFont(fonts_.get(label.fontName(), label.fontSize()).font);
     painter.setPen(QColor(c.red, c.green, c.blue));
-    painter.drawText(box.left(), box.top() + entry.metrics.ascent(), text);
+    painter.drawStaticText(box.topLeft(), text);
 }
 
 } // namespace zardavi

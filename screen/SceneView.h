@@ -13,12 +13,12 @@
 
 #include <QElapsedTimer>
 #include <QRect>
-#include <QRegion>
-#include <QString>
+#include <QStaticText>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QProgressBar;
 
@@ -40,9 +40,11 @@ public:
     void paintIfDue();
     // Paints whatever changed, now.
     void paintPending();
-    bool hasPendingChanges() const { return !pending_.isEmpty(); }
+    bool hasPendingChanges() const { return !pending_.empty(); }
 
     static constexpr int kFrameMillis = 16;
+    // Extra pixels worth painting to join two changed boxes into one.
+    static constexpr int kMergeSlack = 1024;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +53,7 @@ private:
     void componentChanged(const Component& component) override;
     void markChanged(const QRect& area);
     QRect measure(const Component& component);
+    void paintArea(QPainter& painter, const QRect& area);
     void drawLabel(QPainter& painter, const Label& label, const QRect& box);
 
     Scene& scene_;
@@ -58,8 +61,8 @@ private:
     LabelFonts fonts_;
     QProgressBar* gauge_ = nullptr;
     std::array<QRect, kComponentCount> rects_{};
-    std::array<QString, kComponentCount> texts_{};
-    QRegion pending_;
+    std::array<QStaticText, kComponentCount> texts_{};
+    std::vector<QRect> pending_;
     QTimer frameEnd_;
     QElapsedTimer sinceLastPaint_;
 };
