@@ -6,21 +6,29 @@
 
 namespace zardavi {
 
-std::optional<std::string> missingDisplay()
+DisplayCheck::DisplayCheck()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && *platform)
-        return std::nullopt;
+        return;
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display)
-        return "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!reached)
-        return std::string("a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display ")
+    if (!display || !*display) {
+        problem_ = "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
+        return;
+    }
+    connection_ = xcb_connect(display, nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+        problem_ = std::string("a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display ")
             + display + ")";
-    return std::nullopt;
+        release();
+    }
+}
+
+void DisplayCheck::release()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 } // namespace zardavi

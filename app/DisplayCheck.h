@@ -5,10 +5,29 @@
 #include <optional>
 #include <string>
 
+struct xcb_connection_t;
+
 namespace zardavi {
 
-// Why no window can be shown, or nothing when a display is there (or when a
-// Qt platform has been chosen explicitly, which Qt then checks itself).
-std::optional<std::string> missingDisplay();
+class DisplayCheck {
+public:
+    DisplayCheck();
+    ~DisplayCheck() { release(); }
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // Why no window can be shown, or nothing when a display is there (or when
+    // a Qt platform has been chosen explicitly, which Qt then checks itself).
+    const std::optional<std::string>& problem() const { return problem_; }
+
+    // Closes the trial connection; call once Qt has its own. Closed earlier, it
+    // could be the last client of a bare X server, which then resets itself
+    // and keeps Qt waiting for a twentieth of a second.
+    void release();
+
+private:
+    std::optional<std::string> problem_;
+    xcb_connection_t* connection_ = nullptr;
+};
 
 } // namespace zardavi

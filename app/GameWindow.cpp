@@ -20,7 +20,7 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
     // The player's plane is the program's icon, for every window it shows.
-    QGuiApplication::setWindowIcon(QIcon(pictures.pixmap(PictureId::PlayerPlane)));
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(PictureId::PlayerPlane))));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

@@ -15,13 +15,16 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto why = zardavi::missingDisplay()) {
-        std::fprintf(stderr, "zardavi: %s\n", why->c_str());
+    zardavi::DisplayCheck display;
+    if (display.problem()) {
+        std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
         return 1;
     }
     zardavi::prepareQtEnvironment();
+    zardavi::useOnlyEmbeddedFonts();
 
     QApplication application(argc, argv);
+    display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
     zardavi::loadEmbeddedFonts();

@@ -9,8 +9,8 @@ QtShell::QtShell()
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
                [this] { closeGameWindow(); }})
-    , form3_([this] { infoWindowClosed(); })
 {
+    window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
@@ -44,7 +44,14 @@ void QtShell::closeGameWindow()
 
 void QtShell::showInfoWindow()
 {
-    form3_.showOn(window_.screen());
+    form3().showOn(window_.screen());
+}
+
+TForm3& QtShell::form3()
+{
+    if (!form3_)
+        form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); });
+    return *form3_;
 }
 
 void QtShell::resizeGameWindow(int width, int height)

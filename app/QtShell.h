@@ -12,6 +12,8 @@
 #include "info/Unit3.h"
 #include "screen/PictureSet.h"
 
+#include <memory>
+
 namespace zardavi {
 
 class QtShell final : private Shell {
@@ -27,7 +29,10 @@ public:
 
     TForm1& form1() { return form1_; }
     GameWindow& gameWindow() { return window_; }
-    TForm3& form3() { return form3_; }
+    // The information window, made once the game window's first frame is on
+    // screen (building it takes as long as the rest of start-up), or sooner
+    // if it is asked for.
+    TForm3& form3();
     TimerService& timers() { return timers_; }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
@@ -45,7 +50,7 @@ private:
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
-    TForm3 form3_;
+    std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_{timers_};
     bool closed_ = false;
 };

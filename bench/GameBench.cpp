@@ -117,12 +117,14 @@ struct Span {
     double seconds() const { return double(monotonicNanos() - wall) / 1e9; }
 };
 
-int run(int argc, char* argv[])
+int run(int argc, char* argv[], DisplayCheck& display)
 {
     const int idleSeconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const int playSeconds = argc > 2 ? std::atoi(argv[2]) : 20;
     prepareQtEnvironment();
+    useOnlyEmbeddedFonts();
     QApplication application(argc, argv);
+    display.release();
     loadEmbeddedFonts();
     QtShell shell;
     TForm1& game = shell.form1();
@@ -215,9 +217,10 @@ int main(int argc, char* argv[])
 {
     if (argc > 2 && std::string(argv[1]) == "--spawn")
         return zardavi::bench::spawn(argv + 2);
-    if (const auto why = zardavi::missingDisplay()) {
-        std::fprintf(stderr, "zardavi-bench: %s\n", why->c_str());
+    zardavi::DisplayCheck display;
+    if (display.problem()) {
+        std::fprintf(stderr, "zardavi-bench: %s\n", display.problem()->c_str());
         return 1;
     }
-    return zardavi::bench::run(argc, argv);
+    return zardavi::bench::run(argc, argv, display);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 namespace zardavi {
 
 namespace {
@@ -24,6 +26,13 @@ constexpr EmbeddedFont kFonts[] = {
 };
 
 } // namespace
+
+void useOnlyEmbeddedFonts()
+{
+    FcConfig* empty = FcConfigCreate();
+    if (empty && !FcConfigSetCurrent(empty))
+        FcConfigDestroy(empty);
+}
 
 bool loadEmbeddedFonts()
 {

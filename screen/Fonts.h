@@ -9,6 +9,12 @@
 
 namespace zardavi {
 
+// Leaves the desktop's fonts out altogether: the font matcher starts with an
+// empty configuration, so it neither reads the desktop's font settings and
+// caches (tens of milliseconds and half a megabyte at start-up) nor can fall
+// back to an installed font. Call before the QApplication exists.
+void useOnlyEmbeddedFonts();
+
 // Registers the embedded fonts with the application and makes the window
 // font (8 points) its default; once, after the QApplication exists. Returns
 // false when one could not be loaded.

@@ -50,7 +50,7 @@ PictureSet::PictureSet()
         const QImage image = loadPicture(file.resource);
         if (image.isNull())
             throw std::runtime_error(std::string("A játék egyik képe nem tölthető be: ") + file.resource);
-        pixmaps_[static_cast<std::size_t>(file.id)] = QPixmap::fromImage(image);
+        images_[static_cast<std::size_t>(file.id)] = image;
     }
 }
 

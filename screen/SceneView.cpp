@@ -4,6 +4,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <utility>
 #include <QProgressBar>
 
 namespace zardavi {
@@ -135,6 +137,8 @@ void SceneView::paintEvent(QPaintEvent* event)
     // costs more than the blit.
     for (const QRect& area : event->region())
         paintArea(painter, area);
+    if (afterFirstPaint_)
+        QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, nullptr));
 }
 
 void SceneView::paintArea(QPainter& painter, const QRect& area)
@@ -150,8 +154,8 @@ void SceneView::paintArea(QPainter& painter, const QRect& area)
         painter.setClipRect(box);
         if (component->kind() == ComponentKind::Picture) {
             const QRect& whole = rects_[static_cast<std::size_t>(component->order())];
-            const QPixmap& pixmap = pictures_.pixmap(static_cast<const Picture*>(component)->picture());
-            painter.drawPixmap(box.topLeft(), pixmap, box.translated(-whole.topLeft()));
+            const QImage& image = pictures_.image(static_cast<const Picture*>(component)->picture());
+            painter.drawImage(box.topLeft(), image, box.translated(-whole.topLeft()));
         } else if (component->kind() == ComponentKind::Label) {
             drawLabel(painter, static_cast<const Label&>(*component),
                       rects_[static_cast<std::size_t>(component->order())]);

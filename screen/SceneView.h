@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QProgressBar;
@@ -42,6 +43,9 @@ public:
     void paintPending();
     bool hasPendingChanges() const { return !pending_.empty(); }
 
+    // Runs once, from the event loop, after the first paint.
+    void setAfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
+
     static constexpr int kFrameMillis = 16;
     // Extra pixels worth painting to join two changed boxes into one.
     static constexpr int kMergeSlack = 1024;
@@ -65,6 +69,7 @@ private:
     std::vector<QRect> pending_;
     QTimer frameEnd_;
     QElapsedTimer sinceLastPaint_;
+    std::function<void()> afterFirstPaint_;
 };
 
 } // namespace zardavi

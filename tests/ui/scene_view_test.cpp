@@ -2,11 +2,14 @@
 // clipping, and repaints limited to what changed.
 #include "screen/SceneView.h"
 
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zardavi {
 namespace {
@@ -21,11 +24,10 @@ protected:
         return image;
     }
     // The colour the background alone has at a point.
-    QRgb backdropAt(int x, int y) const { return pictures.pixmap(PictureId::Background).toImage().pixel(x, y); }
+    QRgb backdropAt(int x, int y) const { return pictures.image(PictureId::Background).pixel(x, y); }
     // A fully opaque pixel of a picture, as an offset into it.
-    static QPoint opaquePixel(const QPixmap& pixmap)
+    static QPoint opaquePixel(const QImage& image)
     {
-        const QImage image = pixmap.toImage();
         for (int y = image.height() / 2; y < image.height(); ++y)
             for (int x = image.width() / 2; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) == 255)
@@ -70,11 +72,11 @@ TEST_F(SceneViewTest, LaterComponentsAreDrawnOverEarlierOnes)
     // The enemy (drawn after the player) over the player's plane.
     scene.Image3.setLeft(scene.Image2.left());
     scene.Image3.setTop(scene.Image2.top());
-    const QPoint p = opaquePixel(pictures.pixmap(PictureId::EnemyPlane));
+    const QPoint p = opaquePixel(pictures.image(PictureId::EnemyPlane));
     ASSERT_GE(p.x(), 0);
     const QImage image = render();
     EXPECT_EQ(image.pixel(scene.Image2.left() + p.x(), scene.Image2.top() + p.y()),
-              pictures.pixmap(PictureId::EnemyPlane).toImage().pixel(p));
+              pictures.image(PictureId::EnemyPlane).pixel(p));
 }
 
 TEST_F(SceneViewTest, ParkedAndHiddenSpritesDrawNothing)
@@ -82,7 +84,7 @@ TEST_F(SceneViewTest, ParkedAndHiddenSpritesDrawNothing)
     // A place no other component covers before the first setup.
     scene.Image10.setLeft(640);
     scene.Image10.setTop(450);
-    const QPoint p = opaquePixel(pictures.pixmap(PictureId::Blast1));
+    const QPoint p = opaquePixel(pictures.image(PictureId::Blast1));
     ASSERT_GE(p.x(), 0);
     const QPoint at(640 + p.x(), 450 + p.y());
     EXPECT_NE(render().pixel(at), backdropAt(at.x(), at.y()));
@@ -108,10 +110,13 @@ TEST_F(SceneViewTest, HidingTheBackdropLeavesTheWindowBlack)
 class PaintSpy : public QObject {
 public:
     QRegion painted;
+    std::function<void()> onPaint = [] {};
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
+            onPaint();
+        }
         return false;
     }
 };
@@ -121,26 +126,59 @@ TEST_F(SceneViewTest, AChangeRepaintsOnlyTheOldAndTheNewBox)
     scene.Image3.setTop(100);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    QTest::qWait(20);
+    view.paintPending();
     PaintSpy spy;
     view.installEventFilter(&spy);
 
     const QRect before = view.drawnRect(scene.Image3);
     scene.Image3.setTop(scene.Image3.top() + 1);
-    const QRect after = view.drawnRect(scene.Image3);
-    QTest::qWait(20);
-    EXPECT_EQ(spy.painted, QRegion(before) + QRegion(after));
+    view.paintPending();
+    EXPECT_EQ(spy.painted, QRegion(before | view.drawnRect(scene.Image3)));
 
     spy.painted = {};
     const QRect oldLabel = view.drawnRect(scene.Label4);
     scene.Label4.setText("10");
-    QTest::qWait(20);
-    EXPECT_EQ(spy.painted, QRegion(oldLabel) + QRegion(view.drawnRect(scene.Label4)));
+    view.paintPending();
+    EXPECT_EQ(spy.painted, QRegion(oldLabel | view.drawnRect(scene.Label4)));
+
+    // Boxes far apart are painted apart, not as the window between them.
+    spy.painted = {};
+    const QRect enemy = view.drawnRect(scene.Image3);
+    const QRect plane = view.drawnRect(scene.Image2);
+    scene.Image3.setLeft(scene.Image3.left() + 1);
+    scene.Image2.setLeft(scene.Image2.left() + 5);
+    view.paintPending();
+    EXPECT_EQ(spy.painted, QRegion(enemy | view.drawnRect(scene.Image3)) + QRegion(plane | view.drawnRect(scene.Image2)));
 
     spy.painted = {};
     scene.Image3.setTop(scene.Image3.top()); // no change, no repaint
-    QTest::qWait(20);
+    view.paintPending();
     EXPECT_TRUE(spy.painted.isEmpty());
+}
+
+// Changes come faster than a screen shows them (missiles move every 10 ms):
+// what changes within a frame is painted once, at the frame's end at latest.
+TEST_F(SceneViewTest, ChangesWithinAFrameArePaintedTogether)
+{
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.paintPending();
+    PaintSpy spy;
+    int paints = 0;
+    spy.onPaint = [&] { ++paints; };
+    view.installEventFilter(&spy);
+
+    scene.Image4.setTop(scene.Image4.top() - 2);
+    scene.Image4.setTop(scene.Image4.top() - 2);
+    scene.Image5.setTop(scene.Image5.top() - 2);
+    EXPECT_TRUE(view.hasPendingChanges());
+
+    QElapsedTimer waited;
+    waited.start();
+    while (view.hasPendingChanges() && waited.elapsed() < 2000)
+        QTest::qWait(5);
+    EXPECT_FALSE(view.hasPendingChanges());
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(SceneViewTest, TheGaugeIsFilledInSegmentsInProportion)
