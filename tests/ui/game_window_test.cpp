@@ -70,6 +70,33 @@ TEST_F(GameWindowTest, TheFirstShowingActivatesOnceBeforeAnyPaint)
     EXPECT_EQ(activations, 1);
 }
 
+TEST_F(GameWindowTest, FocusComingBackFromAnotherApplicationDoesNotActivate)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::FocusOut, QEvent::WindowActivate, QEvent::FocusIn,
+                              QEvent::ActivationChange}) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    QTest::qWait(10);
+    EXPECT_EQ(activations, 1);
+}
+
+TEST_F(GameWindowTest, AStartMinimisedActivatesOnlyWhenFirstRestored)
+{
+    window.showMinimized();
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 0);
+    window.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+    window.showMinimized();
+    window.showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+}
+
 TEST_F(GameWindowTest, OnlyTypedCharactersReachTheGameAsTyped)
 {
     struct Press {
