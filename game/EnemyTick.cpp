@@ -6,6 +6,7 @@
 #include "game/Sprites.h"
 #include "game/Unit1.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace zardavi {
@@ -17,12 +18,26 @@ constexpr int kVolleyTicks = 300;
 // Below this the enemy is wholly out of the 768-pixel window.
 constexpr int kWindowBottom = 768;
 
-void stopGameTimers(Timer& t1, Timer& t2, Timer& t3, Timer& t4)
+// Every ending stops the flight, the reload, the enemy and its explosion.
+void stopGameTimers(TForm1& form)
 {
-    t1.setEnabled(false);
-    t2.setEnabled(false);
-    t3.setEnabled(false);
-    t4.setEnabled(false);
+    form.Timer1.setEnabled(false);
+    form.Timer2.setEnabled(false);
+    form.Timer3.setEnabled(false);
+    form.Timer4.setEnabled(false);
+}
+
+// Both defeats: "GAME OVER" over their own message; the game stops and what
+// took part in it disappears.
+void endInDefeat(TForm1& form, const char* message, std::initializer_list<Picture*> hidden)
+{
+    form.Label5.setFontSize(kOutcomeSize);
+    form.Label5.setText(kGameOver);
+    form.Label8.setFontSize(kStatusSize);
+    form.Label8.setText(message);
+    stopGameTimers(form);
+    for (Picture* p : hidden)
+        p->hide();
 }
 
 } // namespace
@@ -74,25 +89,12 @@ void TForm1::Timer3Timer()
             Timer5.setEnabled(true);
         }
 
-        if (state.Lives == 0) {
-            Label5.setFontSize(kOutcomeSize);
-            Label5.setText(kGameOver);
-            Label8.setFontSize(kStatusSize);
-            Label8.setText(kPlaneDestroyed);
-            stopGameTimers(Timer1, Timer2, Timer3, Timer4);
-            for (Picture* p : {&Image2, &Image3, &Image4, &Image5, &Image11, &Image12})
-                p->hide();
-        }
+        if (state.Lives == 0)
+            endInDefeat(*this, kPlaneDestroyed, {&Image2, &Image3, &Image4, &Image5, &Image11, &Image12});
 
-        if (490 < Image3.top() && Image3.top() < 500) {
-            Label5.setFontSize(kOutcomeSize);
-            Label5.setText(kGameOver);
-            Label8.setFontSize(kStatusSize);
-            Label8.setText(kCityTaken);
-            stopGameTimers(Timer1, Timer2, Timer3, Timer4);
-            for (Picture* p : {&Image3, &Image4, &Image5, &Image11, &Image12})
-                p->hide();
-        }
+        // The player's plane stays in view when the city falls.
+        if (490 < Image3.top() && Image3.top() < 500)
+            endInDefeat(*this, kCityTaken, {&Image3, &Image4, &Image5, &Image11, &Image12});
 
         if (state.FireTicks == kVolleyTicks) {
             state.EnemyFiring = 0;
@@ -119,7 +121,7 @@ void TForm1::Timer3Timer()
         Label8.setFontColour(kBlue);
         Label8.setFontSize(kStatusSize);
         Label8.setText(kCitySaved);
-        stopGameTimers(Timer1, Timer2, Timer3, Timer4);
+        stopGameTimers(*this);
         for (Component* c : std::initializer_list<Component*>{
                  &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7, &Image8, &Image9,
                  &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17,

@@ -20,6 +20,12 @@ struct Tick {
 
 std::ostream& operator<<(std::ostream& out, const Tick& t) { return out << "Timer" << t.timer << "@" << t.ms; }
 
+// A clock a test sets by hand, as a busy or late driver would see it.
+struct SettableClock : Clock {
+    Micros value = 0;
+    Micros now() const override { return value; }
+};
+
 class RecordingSink : public FailureSink {
 public:
     void report(const std::string& text) override { texts.push_back(text); }
@@ -220,10 +226,7 @@ TEST(TimerServiceDriver, LateDeliveriesKeepThePhaseOrStartAfresh)
         {55'300, 65'300}, // five periods late: one tick, then afresh
     };
     for (const Row& row : rows) {
-        struct SettableClock : Clock {
-            Micros value = 0;
-            Micros now() const override { return value; }
-        } clock;
+        SettableClock clock;
         RecordingSink failures;
         TimerService timers(clock, failures);
         int ticks = 0;
@@ -243,10 +246,7 @@ TEST(TimerServiceDriver, LateDeliveriesKeepThePhaseOrStartAfresh)
 // is delivered a little late; outside a handler it counts from now.
 TEST(TimerServiceDriver, ChangesInAHandlerCountFromItsTick)
 {
-    struct SettableClock : Clock {
-        Micros value = 0;
-        Micros now() const override { return value; }
-    } clock;
+    SettableClock clock;
     RecordingSink failures;
     TimerService timers(clock, failures);
     timers.timer(3).setInterval(100);
