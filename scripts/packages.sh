@@ -6,8 +6,10 @@
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libturbojpeg0-dev libxcb1-dev
   libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
-# screenshots.
-TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils"
+# screenshots; making the Debian package and checking it with Debian's tools;
+# a fresh Debian to install it in.
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils
+  dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap"
 
 install_missing() {
     local missing="" package

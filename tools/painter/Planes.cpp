@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
@@ -166,12 +169,12 @@ void paintCanopy(QPainter& p, const Livery& l)
 
 // Averages each 8 x 8 cell and keeps it whole or drops it: the plane may have
 // no soft edge, so its outline is decided per pixel afterwards.
-QImage downsample(const QImage& fine)
+QImage downsample(const QImage& fine, int size)
 {
-    QImage out(kSize, kSize, QImage::Format_ARGB32);
+    QImage out(size, size, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             long r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kScale; ++sy) {
                 const QRgb* line = reinterpret_cast<const QRgb*>(fine.constScanLine(y * kScale + sy));
@@ -191,11 +194,13 @@ QImage downsample(const QImage& fine)
     return out;
 }
 
-void mirrorMask(QImage& img)
+// Rounding to whole pixels can leave one side a pixel wider than the other;
+// the mirror column is 'last - x'.
+void mirrorMask(QImage& img, int last)
 {
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < 35; ++x) {
-            const int m = 70 - x;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < last - x; ++x) {
+            const int m = last - x;
             const QRgb left = img.pixel(x, y);
             const QRgb right = img.pixel(m, y);
             if (qAlpha(left) && !qAlpha(right))
@@ -218,18 +223,53 @@ void outline(QImage& img, const QColor& colour)
                 img.setPixel(x, y, colour.rgba());
 }
 
-QImage paintPlane(const Livery& l)
+// An icon's outline goes round the plane instead: at the small sizes an
+// outline inside would eat the nose and the canopy whole.
+void outlineAround(QImage& img, const QColor& colour, int width)
 {
-    QImage fine(kSize * kScale, kSize * kScale, QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width(), h = img.height();
+    const QImage before = img.copy();
+    auto drawn = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && qAlpha(before.pixel(x, y)) != 0;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (drawn(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -width; dy <= width && !near; ++dy)
+                for (int dx = -width; dx <= width && !near; ++dx)
+                    near = std::abs(dx) + std::abs(dy) <= width && drawn(x + dx, y + dy);
+            if (near)
+                img.setPixel(x, y, colour.rgba());
+        }
+}
+
+// The plane in the 72-unit frame of the sprite, drawn 'kScale' times finer
+// than the pixels it will become; 'frame' places that frame on the picture.
+QImage paintFine(const Livery& l, int size, const QTransform& frame, bool withMarks)
+{
+    QImage fine(size * kScale, size * kScale, QImage::Format_ARGB32_Premultiplied);
     fine.fill(Qt::transparent);
     {
         QPainter p(&fine);
         p.setRenderHint(QPainter::Antialiasing, true);
         p.scale(kScale, kScale);
+        p.setTransform(frame, true);
         p.setPen(Qt::NoPen);
         paintWings(p, l);
         paintBody(p, l);
         paintCanopy(p, l);
+        if (withMarks) {
+            // What the sprite sets pixel by pixel, as shapes that can be scaled.
+            for (const double x : {15.0, 55.0})
+                p.fillRect(QRectF(x, 28, 1, 8), l.pylon);
+            for (const double x : {17.0, 51.0}) {
+                p.fillRect(QRectF(x, 29, 3, 4), l.marks);
+                p.fillRect(QRectF(x, 29, 3, 1), l.marks.lighter(118));
+                p.fillRect(QRectF(x, 32, 3, 1), l.marks.darker(125));
+            }
+        }
 
         // Sun from one side: shade the whole plane across.
         QLinearGradient sun(0, 0, kSize, 0);
@@ -240,8 +280,13 @@ QImage paintPlane(const Livery& l)
         p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
         p.fillRect(QRectF(0, 0, kSize, kSize), sun);
     }
-    QImage img = downsample(fine);
-    mirrorMask(img);
+    return fine;
+}
+
+QImage paintPlane(const Livery& l)
+{
+    QImage img = downsample(paintFine(l, kSize, QTransform(), false), kSize);
+    mirrorMask(img, 70);
     outline(img, l.outline);
 
     // The missiles hang from these pylons; after a launch the rail shows.
@@ -260,11 +305,66 @@ QImage paintPlane(const Livery& l)
     return img;
 }
 
+// The player's plane on a square of 'size' with a rim of 'rim' pixels round
+// it, every pixel clear or opaque.
+QImage paintHardIcon(int size, int rim)
+{
+    // The sprite's axis runs down the middle of a pixel column; an icon of
+    // even size puts it between two columns, so both halves get the same
+    // pixels. Centred top to bottom too, and a little smaller than the frame
+    // so the wing tips, the nozzles and the rim round them clear the edge.
+    const double unit = (size - 2.0 * rim) / 72.0 * 0.97;
+    QTransform frame;
+    frame.translate(size / 2.0, size / 2.0);
+    frame.scale(unit, unit);
+    frame.translate(-kAxis, -34.6);
+    QImage img = downsample(paintFine(kPlayerLivery, size, frame, true), size);
+    mirrorMask(img, size - 1);
+    outlineAround(img, kPlayerLivery.outline, rim);
+    return img;
+}
+
+// Averages k x k cells, weighting each colour by its alpha.
+QImage averageDown(const QImage& big, int k)
+{
+    const int size = big.width() / k;
+    QImage out(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            long r = 0, g = 0, b = 0, a = 0;
+            for (int sy = 0; sy < k; ++sy)
+                for (int sx = 0; sx < k; ++sx) {
+                    const QRgb c = big.pixel(x * k + sx, y * k + sy);
+                    r += qRed(c) * qAlpha(c);
+                    g += qGreen(c) * qAlpha(c);
+                    b += qBlue(c) * qAlpha(c);
+                    a += qAlpha(c);
+                }
+            out.setPixel(x, y, a == 0 ? qRgba(0, 0, 0, 0)
+                                      : qRgba(static_cast<int>((r + a / 2) / a), static_cast<int>((g + a / 2) / a),
+                                              static_cast<int>((b + a / 2) / a),
+                                              static_cast<int>((a + k * k / 2) / (k * k))));
+        }
+    return out;
+}
+
 }  // namespace
 
 QImage paintPlayer()
 {
     return paintPlane(kPlayerLivery);
+}
+
+QImage paintIcon(int size)
+{
+    // Up to 48 pixels each pixel is the plane's or clear, as in the game,
+    // which keeps the small icons sharp; larger ones are painted at three
+    // times their size and averaged down, so that their edges are smooth
+    // instead of stepped. The rim grows with the icon.
+    if (size < 64)
+        return paintHardIcon(size, 1);
+    constexpr int k = 3;
+    return averageDown(paintHardIcon(size * k, k * static_cast<int>(std::lround(size / 96.0))), k);
 }
 
 QImage paintEnemy()

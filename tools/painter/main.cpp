@@ -1,4 +1,5 @@
-// zardavi-painter: paints the game's nine pictures into a directory.
+// zardavi-painter: paints the game's nine pictures into a directory, and the
+// desktop icon in its sizes into icons/ below it.
 //
 //   zardavi-painter [--preview FILE] [OUTPUT_DIR]
 //
@@ -90,6 +91,15 @@ int main(int argc, char** argv)
         ok = save(set.blasts[static_cast<size_t>(i)], dir, QStringLiteral("blast%1.png").arg(i + 1));
     if (!ok)
         return 1;
+
+    QDir icons(dir.filePath(QStringLiteral("icons")));
+    if (!icons.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "zardavi-painter: cannot create %s\n", qPrintable(icons.path()));
+        return 1;
+    }
+    for (const int size : painter::kIconSizes)
+        if (!save(painter::paintIcon(size), icons, QStringLiteral("zardavi-%1.png").arg(size)))
+            return 1;
 
     if (!previewPath.isEmpty() && !painter::paintPreview(set).save(previewPath)) {
         std::fprintf(stderr, "zardavi-painter: cannot write %s\n", qPrintable(previewPath));

@@ -1,0 +1,34 @@
+# The Debian package, made by CPack from what cmake/Install.cmake installs:
+#   cpack -G DEB --config <build>/CPackConfig.cmake     (or: cmake --build <build> --target package)
+set(ZARDAVI_MAINTAINER "The Zardavi developers <zardavi@example.org>" CACHE STRING
+    "Maintainer field of the Debian package: a name and a mail address")
+set(ZARDAVI_HOMEPAGE "" CACHE STRING "Homepage field of the Debian package; none when empty")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zardavi)
+set(CPACK_PACKAGE_VENDOR "The Zardavi developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: defend the city at night against enemy planes")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
+set(CPACK_PACKAGE_CONTACT "${ZARDAVI_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian ships programs stripped; dpkg-shlibdeps also expects them so.
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARDAVI_MAINTAINER}")
+if(ZARDAVI_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZARDAVI_HOMEPAGE}")
+endif()
+# The libraries the program links come from dpkg-shlibdeps. Qt's platform
+# plugins are loaded at run time, where dpkg-shlibdeps cannot see them. On
+# Debian 12 the xcb one the game uses ships inside libqt6gui6, which only
+# recommends qt6-qpa-plugins with the others; depending on that package keeps
+# them all present even where recommends are not installed.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+include(CPack)
