@@ -22,13 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARDAVI_MAINTAINER}")
 if(ZARDAVI_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZARDAVI_HOMEPAGE}")
 endif()
-# The libraries the program links come from dpkg-shlibdeps. Qt's platform
-# plugins are loaded at run time, where dpkg-shlibdeps cannot see them. On
-# Debian 12 the xcb one the game uses ships inside libqt6gui6, which only
-# recommends qt6-qpa-plugins with the others; depending on that package keeps
-# them all present even where recommends are not installed.
+# The libraries the program links come from dpkg-shlibdeps. The one Qt plugin
+# it loads at run time, the xcb platform, ships inside libqt6gui6 on Debian 12
+# (qt6-qpa-plugins holds only others: vnc, touch screens), so nothing needs
+# adding by hand; the apt install test proves it on a fresh system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

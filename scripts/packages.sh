@@ -3,12 +3,12 @@
 
 # To build and run the game. The fonts are made from Debian's and embedded
 # into the program when it is built.
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libturbojpeg0-dev libxcb1-dev
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libturbojpeg0-dev libxcb1-dev libfontconfig-dev
   libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; making the Debian package and checking it with Debian's tools;
 # a fresh Debian to install it in.
-TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils valgrind
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap"
 
 install_missing() {
