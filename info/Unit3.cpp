@@ -112,6 +112,7 @@ TForm3::TForm3(std::function<void()> onHidden)
     green.setColor(QPalette::Base, kMoneyGreen);
     Memo1->setPalette(green);
     Memo1->setPlainText(memoText());
+    Memo1->installEventFilter(this);
 }
 
 void TForm3::showOn(QScreen* screen)
@@ -151,6 +152,10 @@ void TForm3::closeEvent(QCloseEvent* event)
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
+    // Read-only as the memo is, Qt's text control would still insert what an
+    // input method commits, such as the é of a dead key, into its text.
+    if (watched == Memo1 && event->type() == QEvent::InputMethod)
+        return true;
     // A push button would walk only the tab stops with the arrow keys; these
     // move among all the controls that can take the focus.
     if (watched == Button1 && event->type() == QEvent::KeyPress) {
