@@ -130,12 +130,14 @@ int run(int argc, char* argv[], DisplayCheck& display)
     TForm1& game = shell.form1();
 
     TickLog enemyTicks, missileTicks;
-    Stretches flight;
+    Stretches flight, gameOn;
     bool playing = false;
     // Missiles in flight while the enemy flies: the busiest the game gets.
     auto sampleFlight = [&] {
-        if (playing)
+        if (playing) {
             flight.sample(game.Timer1.enabled() && game.Timer3.enabled());
+            gameOn.sample(game.Timer3.enabled());
+        }
     };
     game.Timer3.setHandler([&] {
         sampleFlight();
@@ -177,11 +179,13 @@ int run(int argc, char* argv[], DisplayCheck& display)
                 paints.recording = true;
                 playing = true;
                 play.begin();
+                sampleFlight();
                 pilot.start();
                 QTimer::singleShot(playSeconds * 1000, [&] {
                     playCpu = play.cpuShare();
                     playing = false;
                     flight.finish();
+                    gameOn.finish();
                     playSeconds_ = play.seconds();
                     pilot.stop();
                     QApplication::quit();
@@ -199,7 +203,8 @@ int run(int argc, char* argv[], DisplayCheck& display)
                     log.intervals.size(), name, log.meanInterval(), name, log.meanIdeal(), name, log.paceRatio(), name,
                     percentiles(log.ratios).p99);
     }
-    std::printf("cpu_idle_percent %.3f\ncpu_play_percent %.3f\n", idleCpu * 100, playCpu * 100);
+    std::printf("cpu_idle_percent %.3f\ncpu_play_percent %.3f\n", idleCpu * 100, gameOn.share() * 100);
+    std::printf("play_seconds %.1f\ncpu_play_any_percent %.3f\n", double(gameOn.wall) / 1e6, playCpu * 100);
     std::printf("cpu_flight_percent %.3f\nflight_seconds %.1f\n", flight.share() * 100, double(flight.wall) / 1e6);
     std::printf("game_over %d\n", game.Timer3.enabled() ? 0 : 1);
     std::printf("paints_per_second %.1f\narea_per_second %.0f\n", double(paints.micros.size()) / playSeconds_,
