@@ -39,4 +39,6 @@ foreach(entry IN LISTS _fonts)
     VERBATIM)
   list(APPEND _embedded ${_font_dir}/${name})
 endforeach()
-qt_add_resources(zardavi_ui embedded_fonts PREFIX /fonts BASE ${_font_dir} FILES ${_embedded})
+# Uncompressed, so that the fonts are read in place from the program's pages.
+qt_add_resources(zardavi_ui embedded_fonts PREFIX /fonts BASE ${_font_dir} OPTIONS --no-compress
+  FILES ${_embedded})

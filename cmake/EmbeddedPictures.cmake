@@ -1,6 +1,7 @@
 # Embeds the nine pictures of assets/ into zardavi_ui as Qt resources: the
-# program reads no picture file at run time.
-qt_add_resources(zardavi_ui embedded_pictures PREFIX /pictures BASE ${PROJECT_SOURCE_DIR}/assets FILES
+# program reads no picture file at run time. Uncompressed, they are decoded
+# in place from the program's pages.
+qt_add_resources(zardavi_ui embedded_pictures PREFIX /pictures BASE ${PROJECT_SOURCE_DIR}/assets OPTIONS --no-compress FILES
   ${PROJECT_SOURCE_DIR}/assets/background.jpg
   ${PROJECT_SOURCE_DIR}/assets/player.png
   ${PROJECT_SOURCE_DIR}/assets/enemy.png

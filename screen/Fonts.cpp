@@ -1,5 +1,7 @@
 #include "screen/Fonts.h"
 
+#include "screen/EmbeddedData.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -38,7 +40,7 @@ bool loadEmbeddedFonts()
 {
     bool all = true;
     for (const EmbeddedFont& font : kFonts)
-        all = QFontDatabase::addApplicationFont(QString::fromLatin1(font.resource)) >= 0 && all;
+        all = QFontDatabase::addApplicationFontFromData(embeddedBytes(font.resource)) >= 0 && all;
     // Everything else (message boxes, the gauge's measurements) uses the
     // window font too, so the desktop's own fonts are never read.
     QFont windowFont(familyFor("MS Sans Serif"));

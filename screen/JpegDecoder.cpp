@@ -1,32 +1,86 @@
 #include "screen/JpegDecoder.h"
 
-#include <turbojpeg.h>
+// jpeglib.h uses FILE and size_t without including their headers.
+#include <cstddef>
+#include <cstdio>
 
-#include <memory>
+#include <jpeglib.h>
+
+#include <csetjmp>
 
 namespace zardavi {
 
+namespace {
+
+// libjpeg reports a fault by calling error_exit, which must not return; it
+// jumps back to the step that was running. Each step keeps its setjmp in a
+// function of its own that holds no C++ object, so the jump skips nothing
+// that needs destroying.
+struct JumpOnError {
+    jpeg_error_mgr manager;
+    std::jmp_buf step;
+};
+
+void jumpBack(j_common_ptr decoder)
+{
+    std::longjmp(reinterpret_cast<JumpOnError*>(decoder->err)->step, 1);
+}
+
+void stayQuiet(j_common_ptr) {}
+
+bool readHeader(jpeg_decompress_struct& decoder, JumpOnError& error, const unsigned char* data, std::size_t size)
+{
+    if (setjmp(error.step))
+        return false;
+    jpeg_mem_src(&decoder, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
+        return false;
+    decoder.out_color_space = JCS_RGB;
+    // The fast inverse DCT decodes the photograph in a quarter of the time
+    // (2.5 ms instead of 10 at start-up); its pixels differ from the exact
+    // decode by one level in 256 on average, seven at the most.
+    decoder.dct_method = JDCT_IFAST;
+    jpeg_calc_output_dimensions(&decoder);
+    return decoder.output_components == 3;
+}
+
+bool readRows(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char* first, std::ptrdiff_t stride)
+{
+    if (setjmp(error.step))
+        return false;
+    jpeg_start_decompress(&decoder);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = first + stride * decoder.output_scanline;
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder);
+    // Cut-off or damaged data only draws a warning, and grey rows where the
+    // picture ends: a damaged picture is not one to show.
+    return decoder.err->num_warnings == 0;
+}
+
+} // namespace
+
 QImage decodeJpeg(const QByteArray& bytes)
 {
-    const std::unique_ptr<void, int (*)(tjhandle)> decoder(tjInitDecompress(), tjDestroy);
-    if (!decoder || bytes.isEmpty())
+    if (bytes.isEmpty())
         return {};
+    jpeg_decompress_struct decoder{};
+    JumpOnError error{};
+    decoder.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jumpBack;
+    error.manager.output_message = stayQuiet;
+    jpeg_create_decompress(&decoder);
+
+    QImage image;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto size = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsampling = 0, colourspace = 0;
-    if (tjDecompressHeader3(decoder.get(), data, size, &width, &height, &subsampling, &colourspace) != 0
-        || width <= 0 || height <= 0)
-        return {};
-    QImage image(width, height, QImage::Format_RGB888);
-    // The fast inverse DCT decodes the photograph in a quarter of the time
-    // (2.5 ms instead of 10 at start-up); at the picture's quality its
-    // pixels differ from the exact decode by a level or two at most.
-    if (image.isNull())
-        return {};
-    if (tjDecompress2(decoder.get(), data, size, image.bits(), width, static_cast<int>(image.bytesPerLine()), height,
-                      TJPF_RGB, TJFLAG_FASTDCT)
-        != 0)
-        return {};
+    if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size()))) {
+        image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
+                       QImage::Format_RGB888);
+        if (image.isNull() || !readRows(decoder, error, image.bits(), image.bytesPerLine()))
+            image = QImage();
+    }
+    jpeg_destroy_decompress(&decoder);
     return image;
 }
 

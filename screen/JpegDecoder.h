@@ -1,4 +1,6 @@
-// Decodes the background photograph, a baseline JPEG, with libjpeg-turbo.
+// Decodes the background photograph, a baseline JPEG, with libjpeg-turbo
+// through its libjpeg interface, which leaves less of the library resident
+// than TurboJPEG's.
 #pragma once
 
 #include <QByteArray>

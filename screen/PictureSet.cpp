@@ -1,8 +1,9 @@
 #include "screen/PictureSet.h"
 
+#include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"
+#include "screen/PngDecoder.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <stdexcept>
@@ -30,16 +31,9 @@ constexpr PictureFile kFiles[] = {
 
 QImage loadPicture(const char* resource)
 {
-    QFile file(QString::fromLatin1(resource));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    // The sprites are PNG, which Qt reads itself; the photograph is JPEG.
-    if (file.fileName().endsWith(QLatin1String(".jpg")))
-        return decodeJpeg(bytes);
-    QImage sprite;
-    sprite.loadFromData(bytes, "PNG");
-    return sprite.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray bytes = embeddedBytes(resource);
+    // The sprites are PNG; the photograph is JPEG.
+    return QByteArrayView(resource).endsWith(".jpg") ? decodeJpeg(bytes) : decodePng(bytes);
 }
 
 } // namespace

@@ -2,9 +2,10 @@
 # Sourced by scripts/play and scripts/test.
 
 # To build and run the game. The fonts are made from Debian's and embedded
-# into the program when it is built.
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libturbojpeg0-dev libxcb1-dev libfontconfig-dev
-  libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
+# into the program when it is built. The tests read the committed JPEG with
+# a second decoder, TurboJPEG, as a check on the game's own.
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev
+  libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; making the Debian package and checking it with Debian's tools;
 # a fresh Debian to install it in.

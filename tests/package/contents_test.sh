@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # dpkg-shlibdeps has named the libraries the game links; a -dev package is
 # never needed to play.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in libqt6widgets6 libturbojpeg0 libc6; do
+for package in libqt6widgets6 libjpeg62-turbo libpng16-16 libc6; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 if grep -q -- '-dev$' <<<"$depends"; then

@@ -1,0 +1,92 @@
+// The game decodes its embedded pictures with libpng and libjpeg itself; Qt's
+// own readers are the yardstick for the pixels, and damaged data must give
+// no picture rather than a crash or a half-grey one.
+#include "screen/EmbeddedData.h"
+#include "screen/JpegDecoder.h"
+#include "screen/PngDecoder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace zardavi {
+namespace {
+
+const char* const kSprites[] = {
+    ":/pictures/player.png", ":/pictures/enemy.png",  ":/pictures/projectile.png",
+    ":/pictures/blast1.png", ":/pictures/blast2.png", ":/pictures/blast3.png",
+    ":/pictures/blast4.png", ":/pictures/blast5.png",
+};
+const char* const kBackground = ":/pictures/background.jpg";
+
+TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
+{
+    for (const char* sprite : kSprites) {
+        const QImage ours = decodePng(embeddedBytes(sprite));
+        const QImage qts = QImage(QString::fromLatin1(sprite)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(qts.isNull()) << sprite;
+        EXPECT_EQ(ours.format(), QImage::Format_ARGB32_Premultiplied) << sprite;
+        EXPECT_TRUE(ours == qts) << sprite;
+    }
+}
+
+TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
+{
+    const QImage ours = decodeJpeg(embeddedBytes(kBackground));
+    const QImage qts = QImage(QString::fromLatin1(kBackground)).convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(ours.size(), QSize(1024, 768));
+    ASSERT_EQ(qts.size(), ours.size());
+    int worst = 0;
+    long long total = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        const uchar* a = ours.constScanLine(y);
+        const uchar* b = qts.constScanLine(y);
+        for (int i = 0; i < ours.width() * 3; ++i) {
+            const int difference = std::abs(int(a[i]) - int(b[i]));
+            worst = std::max(worst, difference);
+            total += difference;
+        }
+    }
+    EXPECT_LE(worst, 8);
+    EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), 1.5);
+}
+
+TEST(PictureDecoders, DamagedDataGivesNoPicture)
+{
+    const QByteArray jpeg = embeddedBytes(kBackground);
+    const QByteArray png = embeddedBytes(":/pictures/blast1.png");
+    auto corrupt = [](QByteArray bytes, qsizetype from) {
+        for (qsizetype i = from; i < bytes.size(); i += 7)
+            bytes[i] = char(bytes[i] ^ 0x5a);
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::function<QImage(const QByteArray&)> decode;
+        QByteArray bytes;
+    } rows[] = {
+        {"empty JPEG", decodeJpeg, QByteArray()},
+        {"not a JPEG", decodeJpeg, png},
+        {"JPEG cut after its header", decodeJpeg, jpeg.left(700)},
+        {"JPEG cut in half", decodeJpeg, jpeg.left(jpeg.size() / 2)},
+        {"JPEG scrambled after its header", decodeJpeg, corrupt(jpeg, 700)},
+        {"empty PNG", decodePng, QByteArray()},
+        {"not a PNG", decodePng, jpeg},
+        {"PNG cut in half", decodePng, png.left(png.size() / 2)},
+        {"PNG scrambled after its header", decodePng, corrupt(png, 40)},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(row.decode(row.bytes).isNull()) << row.what;
+}
+
+TEST(PictureDecoders, AMissingResourceHasNoBytes)
+{
+    EXPECT_TRUE(embeddedBytes(":/pictures/none.png").isEmpty());
+}
+
+} // namespace
+} // namespace zardavi
