@@ -1,5 +1,7 @@
 #include "screen/JpegDecoder.h"
 
+#include "screen/LargePageImage.h"
+
 // jpeglib.h uses FILE and size_t without including their headers.
 #include <cstddef>
 #include <cstdio>
@@ -75,8 +77,8 @@ QImage decodeJpeg(const QByteArray& bytes)
     QImage image;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size()))) {
-        image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                       QImage::Format_RGB888);
+        image = largePageImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
+                               QImage::Format_RGB888);
         if (image.isNull() || !readRows(decoder, error, image.bits(), image.bytesPerLine()))
             image = QImage();
     }

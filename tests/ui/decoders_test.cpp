@@ -3,6 +3,7 @@
 // no picture rather than a crash or a half-grey one.
 #include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"
+#include "screen/LargePageImage.h"
 #include "screen/PngDecoder.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -81,6 +83,30 @@ TEST(PictureDecoders, DamagedDataGivesNoPicture)
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.decode(row.bytes).isNull()) << row.what;
+}
+
+TEST(LargePageImage, IsLaidOutAsQtWouldLayItOutAndWritableInPlace)
+{
+    const struct {
+        int width, height;
+        QImage::Format format;
+    } rows[] = {{1024, 768, QImage::Format_RGB888}, {3, 5, QImage::Format_RGB888}, {7, 2, QImage::Format_ARGB32}};
+    for (const auto& row : rows) {
+        QImage image = largePageImage(row.width, row.height, row.format);
+        const QImage qts(row.width, row.height, row.format);
+        ASSERT_FALSE(image.isNull()) << row.width;
+        EXPECT_EQ(image.size(), qts.size());
+        EXPECT_EQ(image.format(), row.format);
+        EXPECT_EQ(image.bytesPerLine(), qts.bytesPerLine()) << row.width;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (std::uintptr_t{2} << 20), 0u);
+        // The decoder writes through bits(): that must be the image's own
+        // memory, not a copy of it.
+        const uchar* before = image.constBits();
+        image.bits()[image.sizeInBytes() - 1] = 0x7f;
+        EXPECT_EQ(image.constBits(), before);
+        EXPECT_EQ(image.constBits()[image.sizeInBytes() - 1], 0x7f);
+    }
+    EXPECT_TRUE(largePageImage(0, 768, QImage::Format_RGB888).isNull());
 }
 
 TEST(PictureDecoders, AMissingResourceHasNoBytes)
