@@ -75,6 +75,9 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
     };
     for (const auto& [name, goBack] : ways) {
         SCOPED_TRACE(name);
+        // Let the enemy come down a little, so that the setup visibly puts
+        // it back at the top.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -60; }, 5000));
         type(u'd');
         const int planeLeft = game.Image2.left();
         type(u'f');
@@ -89,7 +92,10 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         EXPECT_EQ(game.state.Hits, 0);
         EXPECT_EQ(game.Label5.text(), kMissileLoaded);
         EXPECT_EQ(game.ProgressBar1.position(), 100);
-        EXPECT_EQ(game.Image3.top(), -72);
+        // Back at the top (-72); the game runs on, so an enemy tick may
+        // already have moved it a pixel or two.
+        EXPECT_GE(game.Image3.top(), -72);
+        EXPECT_LE(game.Image3.top(), -66);
         // The flight and reload go on, and the plane stays where it was.
         EXPECT_TRUE(game.Timer1.enabled());
         EXPECT_TRUE(game.Timer2.enabled());
