@@ -133,12 +133,7 @@ env -i "${PLAYER_ENV[@]}" DISPLAY="$DISPLAY" "${PLAYER[@]}" "$ROOT" $exec_line >
 GAME_PID=$!
 GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
 [ -n "$GAME_WINDOW" ] || fail "no game window appeared: $(cat "$WORK/game.log")"
-geometry=$(window_geometry "$GAME_WINDOW")
-[ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768'"
-sleep 0.5
-screenshot "$WORK/start.png"
-red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
-[ "$red" -ge 300 ] || fail "no red RAKÉTA BETÖLTVE drawn ($red red pixels)"
+check_start_screen "$GAME_WINDOW"
 xdotool type --delay 0 q
 wait_exit 2
 [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 (got $EXIT_STATUS): $(cat "$WORK/game.log")"

@@ -82,6 +82,19 @@ count_pixels() {
 
 # wait_exit SECONDS: waits until the game has exited and sets EXIT_STATUS to
 # its status, or to "timeout". (Not in a subshell: only this shell can wait.)
+# A fresh game's window: 1024 x 768 at the screen's top-left corner, with the
+# red "RAKÉTA BETÖLTVE" drawn in Label5's area. The screenshot stays in
+# $WORK/start.png for further checks.
+check_start_screen() {
+    local geometry red
+    geometry=$(window_geometry "$1")
+    [ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768' ${2:-}"
+    sleep 0.5
+    screenshot "$WORK/start.png"
+    red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
+    [ "$red" -ge 300 ] || fail "no red RAKÉTA BETÖLTVE in Label5's area ($red red pixels)"
+}
+
 wait_exit() {
     local n
     EXIT_STATUS=timeout

@@ -13,13 +13,7 @@ export QT_SCALE_FACTOR=2
 start_game "$GAME"
 W=$GAME_WINDOW
 
-geometry=$(window_geometry "$W")
-[ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768' ($WM)"
-
-sleep 0.3
-screenshot "$WORK/start.png"
-red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
-[ "$red" -ge 300 ] || fail "no red RAKÉTA BETÖLTVE in Label5's area ($red red pixels)"
+check_start_screen "$W" "($WM)"
 for area in "624 8 30 14 Label1" "72 40 20 14 Label4" "568 40 20 14 Label7"; do
     set -- $area
     dark=$(count_pixels "$WORK/start.png" "$1" "$2" "$3" "$4" dark)
