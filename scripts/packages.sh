@@ -11,7 +11,7 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpn
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; making the Debian package and checking it with Debian's tools;
 # a fresh Debian to install it in, and git to put the source there.
-TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils valgrind
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap git"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
