@@ -82,6 +82,7 @@ class ShellReader:
         self.line = 1
         self.lists = []
         self.heredocs = []
+        self.backticks = 0
 
     def peek(self, k=0):
         j = self.i + k
@@ -178,7 +179,7 @@ class ShellReader:
                 self.skip_array()
                 dynamic = True
                 continue
-            if c in " \t\n;&|()<>":
+            if c in " \t\n;&|()<>" or (c == "`" and self.backticks):
                 break
             if c == "\\":
                 text += self.peek(1)
@@ -236,7 +237,9 @@ class ShellReader:
         """Reads an expansion; True when it makes the word's text unknown."""
         if self.peek() == "`":
             self.advance()
+            self.backticks += 1
             self.read_list("`")
+            self.backticks -= 1
             return True
         nxt = self.peek(1)
         if nxt == "(" and self.peek(2) == "(":
@@ -305,8 +308,9 @@ def shell_commands(tokens):
         t = tokens[k]
         k += 1
         if isinstance(t, Op):
-            if t.text in REDIRECTIONS:
-                skip = 1
+            # A here-document's delimiter was read with its operator.
+            skip = 1 if t.text in REDIRECTIONS and t.text not in ("<<", "<<-") else 0
+            if skip:
                 continue
             if state == "pattern" and t.text == ")":
                 state = None
@@ -357,6 +361,7 @@ def shell_commands(tokens):
             state = "subject"
         elif t.text == "function":
             k += 1
+            command_position = True
         elif not t.dynamic:
             found.append((t.text, t.line))
             if t.text in WRAPPERS:
@@ -393,26 +398,35 @@ def cmake_commands(text):
     return [(name, line) for name, line in found if "$" not in name]
 
 
-def calls(path, functions):
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    if path.endswith(("CMakeLists.txt", ".cmake")):
-        return cmake_commands(text)
+def is_cmake(path):
+    return path.endswith(("CMakeLists.txt", ".cmake"))
+
+
+def shell_calls(text, functions=frozenset()):
+    """(name, line) of the programs a shell script calls; its own functions,
+    those of the given set and the shell's builtins left out."""
     reader = ShellReader(text)
     reader.read_list()
+    functions = set(functions).union(*(shell_functions(tokens) for tokens in reader.lists))
     return [(name, line) for tokens in reader.lists for name, line in shell_commands(tokens)
             if name not in functions and name not in SHELL_BUILTINS]
 
 
 def functions_of(paths):
+    """The functions the shell scripts define: sourced files share theirs."""
     names = set()
     for path in paths:
-        if not path.endswith(("CMakeLists.txt", ".cmake")):
+        if not is_cmake(path):
             reader = ShellReader(open(path, encoding="utf-8").read())
             reader.read_list()
-            for tokens in reader.lists:
-                names |= shell_functions(tokens)
+            names = names.union(*(shell_functions(tokens) for tokens in reader.lists))
     return names
+
+
+def calls(path, functions):
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    return cmake_commands(text) if is_cmake(path) else shell_calls(text, functions)
 
 
 def project_files(source):
