@@ -1,16 +1,22 @@
 # What the game needs from Debian, and a way to install only what is missing.
-# Sourced by scripts/play and scripts/test.
+# Sourced by scripts/play, scripts/test and bench/run. Every outside program
+# the project's scripts and tests call comes from a package named here (or
+# from Debian's essential and required set); the test tools.packages checks it.
 
 # To build and run the game. The fonts are made from Debian's and embedded
-# into the program when it is built. The tests read the committed JPEG with
-# a second decoder, TurboJPEG, as a check on the game's own.
+# into the program when it is built, by a Python program. The tests read the
+# committed JPEG with a second decoder, TurboJPEG, as a check on the game's own.
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev
-  libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3-fonttools"
+  libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; making the Debian package and checking it with Debian's tools;
-# a fresh Debian to install it in.
-TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils valgrind
-  dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap"
+# a fresh Debian to install it in, and git to put the source there.
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind
+  dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap git"
+# bench/run: a private X server and input, and the peer game it compares the
+# game with. scripts/test installs these too, so that the check of the lists
+# sees what the benchmark calls.
+BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++"
 
 install_missing() {
     local missing="" package
@@ -21,7 +27,13 @@ install_missing() {
     [ -z "$missing" ] && return 0
     echo "Installing from Debian:$missing"
     local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "Installing$missing needs root: run this as root, or install sudo" >&2
+            return 1
+        }
+        sudo=sudo
+    fi
     $sudo apt-get update -q
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }

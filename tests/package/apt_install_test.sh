@@ -4,111 +4,31 @@
 # server of this machine, draws and ends on q with status 0; with no display
 # it says so in one line and fails. apt then removes it without a trace.
 # Needs root (debootstrap, chroot, mounts) and the Debian mirror this
-# machine's apt uses.
+# machine's apt uses; without root it fails, saying so.
 #   apt_install_test.sh PACKAGE-DIR CACHE-DIR CHROOT-DIR
 set -u
 
-if [ "$(id -u)" != 0 ]; then
-    echo "SKIP: installing the package into a fresh Debian needs root"
-    exit 77
-fi
-# Every mount below is made in a mount namespace of this process alone: the
-# kernel drops them when it ends, however it ends. Only file systems of their
-# own are mounted in the new system (/proc, a tmpfs), never a directory of
-# this machine, so removing the system can never reach outside it.
-if [ -z "${ZARDAVI_PRIVATE_MOUNTS:-}" ]; then
-    ZARDAVI_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$0" "$@"
-fi
-
+. "$(dirname "$0")/../fresh/debian_root.sh"
+enter_private_mounts "$0" "$@"
 . "$(dirname "$0")/../window/lib.sh"
+trap 'cleanup; remove_root' EXIT
 
 debs=("$1"/zardavi_*.deb)
-CACHE=$(realpath -m "$2")
-ROOT=$(realpath -m "$3")
 [ ${#debs[@]} = 1 ] && [ -f "${debs[0]}" ] || fail "expected one zardavi_*.deb in $1, found: ${debs[*]}"
 DEB=${debs[0]}
-
-mounts_in_root() {
-    findmnt -rn -o TARGET | awk -v root="$ROOT/" 'index($0, root) == 1' | sort -r
-}
-
-unmount_root() {
-    local target
-    mounts_in_root | while read -r target; do
-        umount -l "$target" 2>/dev/null
-    done
-}
-
-remove_root() {
-    [ -e "$ROOT" ] || return 0
-    unmount_root
-    if [ -n "$(mounts_in_root)" ]; then
-        echo "left $ROOT in place: something is still mounted in it" >&2
-        return 1
-    fi
-    rm -rf --one-file-system "$ROOT"
-}
-
-finish() {
-    cleanup
-    remove_root
-}
-trap finish EXIT
-
-in_root() {
-    env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive chroot "$ROOT" "$@"
-}
 
 # As a player would run it: not root, and with the PATH Debian gives users.
 PLAYER_ENV=(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games HOME=/tmp LANG=C.UTF-8)
 PLAYER=("$(command -v chroot)" --userspec=nobody:nogroup)
 
-# The Debian archive as this machine's apt reaches it: the release's own
-# suite, and its updates and security suites where apt has them.
-codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-[ -n "$codename" ] || fail "no VERSION_CODENAME in /etc/os-release"
-sources=$(apt-get --print-uris update 2>/dev/null |
-    sed -n "s|^'\(.*\)/dists/\($codename\(-updates\|-security\)\{0,1\}\)/InRelease'.*|\1 \2|p" | sort -u)
-mirror=$(awk -v suite="$codename" '$2 == suite {print $1; exit}' <<<"$sources")
-if [ -z "$mirror" ]; then
-    mirror=http://deb.debian.org/debian
-    sources="$mirror $codename"
-fi
-
-# debootstrap's system is made once and kept; each run installs into a copy.
-base=$CACHE/$codename-$(echo "$mirror" | md5sum | cut -c1-8)
-if [ ! -d "$base/root" ]; then
-    echo "Making a minimal Debian $codename from $mirror (kept in $base)"
-    rm -rf --one-file-system "$base/root.new"
-    mkdir -p "$base"
-    started=$SECONDS
-    debootstrap --variant=minbase "$codename" "$base/root.new" "$mirror" >"$base/debootstrap.log" 2>&1 ||
-        fail "debootstrap failed: $(tail -n 20 "$base/debootstrap.log")"
-    find "$base/root.new/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -delete
-    mv "$base/root.new" "$base/root"
-    echo "debootstrap took $((SECONDS - started)) s"
-fi
-remove_root || fail "cannot clear $ROOT"
-cp -a "$base/root" "$ROOT" || fail "cannot copy the minimal Debian to $ROOT"
-
-while read -r uri suite; do
-    echo "deb $uri $suite main"
-done <<<"$sources" >"$ROOT/etc/apt/sources.list"
-cat /etc/resolv.conf >"$ROOT/etc/resolv.conf"
-mount -t proc proc "$ROOT/proc" && mount -t tmpfs tmpfs "$ROOT/dev/shm" ||
-    fail "cannot mount /proc and /dev/shm in $ROOT"
+new_debian_root "$2" "$3"
 cp "$DEB" "$ROOT/tmp/"
-# The packages apt fetched last time, so that a second run downloads little.
-mkdir -p "$CACHE/archives"
-find "$CACHE/archives" -name '*.deb' -exec cp {} "$ROOT/var/cache/apt/archives/" \;
-
 started=$SECONDS
 in_root apt-get update -q >"$WORK/apt.log" 2>&1 || fail "apt-get update failed: $(tail -n 20 "$WORK/apt.log")"
 in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$DEB")" >>"$WORK/apt.log" 2>&1 ||
     fail "apt-get install of the package failed: $(tail -n 30 "$WORK/apt.log")"
 echo "apt installed the package and $(grep -c '^Setting up' "$WORK/apt.log") packages in all in $((SECONDS - started)) s"
-find "$ROOT/var/cache/apt/archives" -maxdepth 1 -name '*.deb' ! -name 'zardavi_*' -exec mv {} "$CACHE/archives/" \;
+keep_downloads
 
 status=$(in_root dpkg-query -W -f='${Status}' zardavi)
 [ "$status" = "install ok installed" ] || fail "dpkg says '$status'"
@@ -144,4 +64,4 @@ for path in /usr/games/zardavi /usr/share/applications/zardavi.desktop /usr/shar
     [ ! -e "$ROOT$path" ] || fail "$path is still there after apt-get purge"
 done
 
-echo "ok: installed with apt on a fresh Debian $codename, played and removed"
+echo "ok: installed with apt on a fresh Debian $CODENAME, played and removed"
