@@ -36,16 +36,8 @@ start_display "$WM"
 start_game "$GAME"
 GAME_STARTED=$(now)
 
-until_time=$(deadline 5)
-while :; do
-    s=$(shot)
-    full=$(gauge "$s")
-    loaded=$(label5 "$s")
-    start_left=$(plane_left "$s")
-    [ "$full" -ge 1000 ] && [ "$loaded" -ge 300 ] && [ -n "$start_left" ] && break
-    before "$until_time" || fail "no start screen (gauge $full, Label5 $loaded red pixels, plane at '$start_left')"
-done
-start_counters=$(counters "$s")
+wait_start_screen
+start_counters=$(counters "$START_SHOT")
 
 xdotool type --delay 0 f
 
@@ -75,34 +67,16 @@ while :; do
     loaded=$(label5 "$s")
     big=$(big_label5 "$s")
     left=$(plane_left "$s")
-    [ "$full" -ge 1000 ] && [ "$loaded" -ge 300 ] && [ "$big" -le 10 ] && [ "$left" = "$start_left" ] &&
+    [ "$full" -ge 1000 ] && [ "$loaded" -ge 300 ] && [ "$big" -le 10 ] && [ "$left" = "$START_LEFT" ] &&
         [ "$(counters "$s")" = "$start_counters" ] && break
     before "$until_time" ||
         fail "no new game after F2 (gauge $full, Label5 $loaded red and $big below the small text," \
-            "plane at '$left' not '$start_left', counters as at the start: $([ "$(counters "$s")" = "$start_counters" ] && echo yes || echo no))"
+            "plane at '$left' not '$START_LEFT', counters as at the start: $([ "$(counters "$s")" = "$start_counters" ] && echo yes || echo no))"
 done
 
-# The enemy comes down again.
-until_time=$(deadline 15)
-while :; do
-    read -r first x < <(enemy "$(shot)")
-    sleep 0.5
-    read -r second x < <(enemy "$(shot)")
-    if [ -n "$first" ] && [ -n "$second" ] && [ "$second" -gt "$first" ] && [ $((second - first)) -le 100 ]; then
-        break
-    fi
-    before "$until_time" || fail "the new game's enemy was not seen descending (rows '$first' then '$second')"
-done
-
-# And the keys steer the plane again.
-xdotool type --delay 0 d
-until_time=$(deadline 3)
-while :; do
-    moved=$(plane_left "$(shot)")
-    [ -n "$moved" ] && [ "$moved" != "$start_left" ] && break
-    before "$until_time" || fail "d did not move the new game's plane (leftmost green column still $moved)"
-done
-[ "$moved" -eq $((start_left + 5)) ] || fail "d moved the plane from column $start_left to $moved, not by 5"
+# The enemy comes down again, and the keys steer the plane.
+wait_descent 15
+d_steps "$START_LEFT"
 
 xdotool type --delay 0 q
 wait_exit 2

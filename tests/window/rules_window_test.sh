@@ -13,45 +13,18 @@ start_display "$WM"
 start_game "$GAME"
 
 # The start: a full gauge, the loaded message and the plane in sight.
-until_time=$(deadline 5)
-while :; do
-    s=$(shot)
-    full=$(gauge "$s")
-    loaded=$(label5 "$s")
-    left=$(plane_left "$s")
-    [ "$full" -ge 1000 ] && [ "$loaded" -ge 300 ] && [ -n "$left" ] && break
-    before "$until_time" || fail "no start screen (gauge $full, Label5 $loaded red pixels, plane at '$left')"
-done
+wait_start_screen
 
-# d: the plane steps 5 pixels to the right.
-xdotool type --delay 0 d
-PLANE=485
-until_time=$(deadline 3)
-while :; do
-    moved=$(plane_left "$(shot)")
-    [ -n "$moved" ] && [ "$moved" != "$left" ] && break
-    before "$until_time" || fail "d did not move the plane (leftmost green column still $moved)"
-done
-[ "$moved" -eq $((left + 5)) ] || fail "d moved the plane from column $left to $moved, not by 5"
+d_steps "$START_LEFT"
 
-# The enemy descends: two screenshots half a second apart, until a pair shows
-# the same plane lower down.
-until_time=$(deadline 12)
-while :; do
-    read -r first x < <(enemy "$(shot)")
-    sleep 0.5
-    read -r second x < <(enemy "$(shot)")
-    if [ -n "$first" ] && [ -n "$second" ] && [ "$second" -gt "$first" ] && [ $((second - first)) -le 100 ]; then
-        break
-    fi
-    before "$until_time" || fail "the enemy was not seen descending (rows '$first' then '$second')"
-done
+# The enemy descends.
+wait_descent 12
 
 # The enemy reaches the city band in about ten seconds, sooner than a reload
 # ends, and a volley there would end the game. So the plane waits high up just
 # right of the enemy's bullets, where its left missile and its body meet the
 # enemy: every enemy is shot down or rammed long before the band.
-steer $((x + 52))
+steer $((X + 52))
 xdotool type --delay 0 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww
 
 # f: the gauge empties and the loaded message goes.
@@ -62,8 +35,8 @@ while :; do
     s=$(shot)
     empty=$(gauge "$s")
     gone=$(label5 "$s")
-    [ "$empty" -le $((full / 8)) ] && [ "$gone" -le $((loaded / 4)) ] && break
-    before "$until_time" || fail "f did not empty the gauge ($empty green of $full) and Label5 ($gone red of $loaded)"
+    [ "$empty" -le $((FULL / 8)) ] && [ "$gone" -le $((LOADED / 4)) ] && break
+    before "$until_time" || fail "f did not empty the gauge ($empty green of $FULL) and Label5 ($gone red of $LOADED)"
 done
 
 # The reload: the gauge fills again and the message comes back, ten reload
@@ -73,7 +46,7 @@ while :; do
     s=$(shot)
     refilled=$(gauge "$s")
     back=$(label5 "$s")
-    [ "$refilled" -ge $((full * 3 / 4)) ] && [ "$back" -ge $((loaded * 3 / 4)) ] && break
+    [ "$refilled" -ge $((FULL * 3 / 4)) ] && [ "$back" -ge $((LOADED * 3 / 4)) ] && break
     before "$until_time" || fail "no reload within 25 s of the launch (gauge $refilled, Label5 $back red pixels)"
     read -r row x < <(enemy "$s")
     [ -z "$x" ] || steer $((x + 52))
@@ -84,4 +57,4 @@ awk -v t="$took" 'BEGIN {exit !(t >= 10.5 && t <= 20)}' || fail "the reload took
 xdotool type --delay 0 q
 wait_exit 2
 [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game (got $EXIT_STATUS)"
-echo "ok: rules in the real window ($WM): plane step, launch, descent (rows $first -> $second), reload in $took s"
+echo "ok: rules in the real window ($WM): plane step, launch, descent (rows $FIRST -> $SECOND), reload in $took s"

@@ -62,3 +62,50 @@ steer() {
     while [ $((PLANE - target)) -ge 3 ] && [ "$PLANE" -gt 10 ]; do keys+=a; PLANE=$((PLANE - 5)); done
     [ -z "$keys" ] || xdotool type --delay 0 "$keys"
 }
+
+# wait_start_screen: waits for a game's start (a full gauge, the loaded
+# message, the plane in sight) and sets FULL, LOADED and START_LEFT (the
+# plane's leftmost column) and START_SHOT from it.
+wait_start_screen() {
+    local until_time
+    until_time=$(deadline 5)
+    while :; do
+        START_SHOT=$(shot)
+        FULL=$(gauge "$START_SHOT")
+        LOADED=$(label5 "$START_SHOT")
+        START_LEFT=$(plane_left "$START_SHOT")
+        [ "$FULL" -ge 1000 ] && [ "$LOADED" -ge 300 ] && [ -n "$START_LEFT" ] && return
+        before "$until_time" || fail "no start screen (gauge $FULL, Label5 $LOADED red pixels, plane at '$START_LEFT')"
+    done
+}
+
+# d_steps LEFT: types d and checks that the plane, seen at column LEFT, steps
+# 5 pixels to the right.
+d_steps() {
+    local left=$1 moved until_time
+    xdotool type --delay 0 d
+    PLANE=$((PLANE + 5))
+    until_time=$(deadline 3)
+    while :; do
+        moved=$(plane_left "$(shot)")
+        [ -n "$moved" ] && [ "$moved" != "$left" ] && break
+        before "$until_time" || fail "d did not move the plane (leftmost green column still $moved)"
+    done
+    [ "$moved" -eq $((left + 5)) ] || fail "d moved the plane from column $left to $moved, not by 5"
+}
+
+# wait_descent SECONDS: two screenshots half a second apart, until a pair
+# shows the same enemy lower down; sets FIRST and SECOND (its rows) and X.
+wait_descent() {
+    local until_time
+    until_time=$(deadline "$1")
+    while :; do
+        read -r FIRST X < <(enemy "$(shot)")
+        sleep 0.5
+        read -r SECOND X < <(enemy "$(shot)")
+        if [ -n "$FIRST" ] && [ -n "$SECOND" ] && [ "$SECOND" -gt "$FIRST" ] && [ $((SECOND - FIRST)) -le 100 ]; then
+            return
+        fi
+        before "$until_time" || fail "the enemy was not seen descending (rows '$FIRST' then '$SECOND')"
+    done
+}
