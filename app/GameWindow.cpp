@@ -46,6 +46,14 @@ void GameWindow::typeText(const QString& text)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F2) {
+        // A held F2 starts one new game, not one per repeat.
+        if (!event->isAutoRepeat() && handlers_.newGameRequested)
+            handlers_.newGameRequested();
+        view_->paintIfDue();
+        event->accept();
+        return;
+    }
     typeText(event->text());
     event->accept();
 }

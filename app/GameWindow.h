@@ -19,6 +19,8 @@ public:
     struct Handlers {
         std::function<void(char32_t)> characterTyped;
         std::function<void()> closeRequested;
+        // F2: a key, not a character; it never reaches characterTyped.
+        std::function<void()> newGameRequested;
     };
 
     GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers);

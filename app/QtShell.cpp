@@ -8,7 +8,7 @@ QtShell::QtShell()
     : activation_([this] { runGuarded(failures_, [this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
-               [this] { closeGameWindow(); }})
+               [this] { closeGameWindow(); }, [this] { newGame(); }})
 {
     window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most
@@ -29,6 +29,15 @@ void QtShell::infoWindowClosed()
     window_.activateWindow();
     window_.raise();
     activation_.infoWindowClosed();
+}
+
+void QtShell::newGame()
+{
+    // The information window keeps its own keys: F2 starts nothing while it
+    // is shown, even should the game window hear of it.
+    if (closed_ || (form3_ && form3_->isVisible()))
+        return;
+    runGuarded(failures_, [this] { form1_.NewGame(); });
 }
 
 void QtShell::closeGameWindow()

@@ -27,6 +27,9 @@ public:
     // again and its activation runs the setup.
     void infoWindowClosed();
 
+    // F2 on the game window: a new game, as at the first showing.
+    void newGame();
+
     TForm1& form1() { return form1_; }
     GameWindow& gameWindow() { return window_; }
     // The information window, made once the game window's first frame is on

@@ -1,5 +1,7 @@
 #include "game/Unit1.h"
 
+#include <initializer_list>
+
 namespace zardavi {
 
 TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell)
@@ -16,7 +18,17 @@ TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell)
     Timer3.setHandler([this] { Timer3Timer(); });
     Timer4.setHandler([this] { Timer4Timer(); });
     Timer5.setHandler([this] { Timer5Timer(); });
+    startTimers();
+}
 
+// The timers as the window's creation leaves them: only Timer3 runs, its first
+// tick one full interval from now. All five stop first, so that a timer that
+// already has its starting setting starts its period afresh too, and no tick
+// that fell due before is delivered after.
+void TForm1::startTimers()
+{
+    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+        timer->setEnabled(false);
     Timer1.setInterval(1);
     Timer2.setInterval(1100);
     Timer4.setInterval(100);

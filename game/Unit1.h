@@ -24,6 +24,9 @@ public:
     void Timer3Timer();
     void Timer4Timer();
     void Timer5Timer();
+    // F2: a new game at any moment, the same as the program's first showing
+    // starts: the scene, the values and the timers as made, then the setup.
+    void NewGame();
 
     GameState state;
     Random random;
@@ -35,6 +38,7 @@ public:
     Timer& Timer5;
 
 private:
+    void startTimers();
     void GameSetup();
     void Launch();
 

@@ -28,14 +28,9 @@ Scene::Scene()
             component = &picture;
             break;
         }
-        case ComponentKind::Label: {
-            Label& label = labels_.at(numberIn(entry.name) - 1);
-            label.text_ = entry.text;
-            label.fontName_ = kWindowFontName;
-            label.fontSize_ = kWindowFontSize;
-            component = &label;
+        case ComponentKind::Label:
+            component = &labels_.at(numberIn(entry.name) - 1);
             break;
-        }
         case ComponentKind::Gauge:
             component = &gauge_;
             break;
@@ -45,9 +40,28 @@ Scene::Scene()
         component->kind_ = entry.kind;
         component->order_ = order;
         component->designBox_ = entry.box;
+        drawingOrder_[static_cast<std::size_t>(order)] = component;
+    }
+    restoreStart();
+}
+
+void Scene::restoreStart()
+{
+    for (Component* component : drawingOrder_) {
+        const CatalogueEntry& entry = kCatalogue[static_cast<std::size_t>(component->order_)];
         component->left_ = entry.box.left;
         component->top_ = entry.box.top;
-        drawingOrder_[static_cast<std::size_t>(order)] = component;
+        component->visible_ = true;
+        if (component->kind_ == ComponentKind::Label) {
+            auto& label = static_cast<Label&>(*component);
+            label.text_ = entry.text;
+            label.fontName_ = kWindowFontName;
+            label.fontSize_ = kWindowFontSize;
+            label.fontColour_ = kWindowText;
+        } else if (component->kind_ == ComponentKind::Gauge) {
+            gauge_.position_ = Gauge::kMinimum;
+        }
+        notifyChanged(*component);
     }
 }
 

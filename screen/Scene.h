@@ -28,6 +28,12 @@ public:
     // nullptr when no component has that name.
     Component* find(std::string_view name) const;
 
+    // Puts every component back as the catalogue has it, as the scene was
+    // made: design place, visible, design text in the window's font and
+    // colour, the gauge empty. The observer hears of every component, since
+    // all of the screen may have changed.
+    void restoreStart();
+
     void setObserver(SceneObserver* observer) { observer_ = observer; }
     void notifyChanged(const Component& component) const
     {

@@ -44,6 +44,19 @@ void ReplayBed::closeInfo()
     activation_.infoWindowClosed();
 }
 
+void ReplayBed::pressF2()
+{
+    if (closed_ || infoShown_)
+        return;
+    runGuarded(*this, [this] { game_.NewGame(); });
+}
+
+void ReplayBed::stall(int ms)
+{
+    if (!closed_)
+        clock_.stall(ms);
+}
+
 void ReplayBed::closeGameWindow()
 {
     closed_ = true;

@@ -28,6 +28,12 @@ public:
     void type(std::string_view utf8);
     // Closes the information window as its button would; ignored when hidden.
     void closeInfo();
+    // F2, a key rather than a character: a new game. It goes to the active
+    // window, and the information window has no use for it.
+    void pressF2();
+    // Lets `ms` milliseconds pass while the event loop is busy elsewhere:
+    // ticks that fall due wait for the next advance.
+    void stall(int ms);
 
     TForm1& game() { return game_; }
     const TForm1& game() const { return game_; }

@@ -25,6 +25,10 @@ public:
         now_ = target;
     }
 
+    // Lets `ms` milliseconds pass without delivering anything, as when the
+    // event loop handles other events first; what fell due waits.
+    void stall(Micros ms) { now_ += ms * 1000; }
+
 private:
     Micros now_ = 0;
 };

@@ -5,6 +5,7 @@
 //   advance MS   let MS milliseconds of virtual time pass
 //   type C       type the rest of the line after one blank (UTF-8), character by character
 //   close-info   close the information window as its button would
+//   key F2       press a key that types no character; F2 starts a new game
 //   dump         print the whole state
 //
 // Blank lines and lines starting with # are skipped.
@@ -72,6 +73,10 @@ int main()
             bed->type(argument);
         } else if (command == "close-info") {
             bed->closeInfo();
+        } else if (command == "key") {
+            if (argument != "F2")
+                return fail(line, "unknown key '" + argument + "' (only F2 acts)");
+            bed->pressF2();
         } else if (command == "dump") {
             std::cout << bed->dump();
         } else {

@@ -149,5 +149,54 @@ TEST(SceneOperations, TheGaugeStepsWithinZeroToOneHundred)
     }
 }
 
+// What a new game starts from: every component as the catalogue made it,
+// whatever a game did to it, and the view told of all of them.
+TEST(SceneRestore, PutsEveryComponentBackAsMade)
+{
+    Scene scene;
+    const Scene made;
+    for (Component* c : scene.components()) {
+        if (c->kind() == ComponentKind::Picture) {
+            auto& picture = static_cast<Picture&>(*c);
+            picture.setLeft(-400);
+            picture.setTop(c->top() + 7);
+        } else if (c->kind() == ComponentKind::Label) {
+            auto& label = static_cast<Label&>(*c);
+            label.setLeft(c->left() + 3);
+            label.setTop(-5);
+            label.setText("GAME OVER");
+            label.setFontSize(40);
+            label.setFontColour({0, 128, 0});
+        } else {
+            scene.ProgressBar1.step(+60);
+        }
+        c->hide();
+    }
+    Recorder recorder;
+    scene.setObserver(&recorder);
+
+    scene.restoreStart();
+
+    std::vector<std::string> all;
+    for (std::size_t k = 0; k < scene.components().size(); ++k) {
+        const Component& c = *scene.components()[k];
+        const Component& m = *made.components()[k];
+        all.push_back(c.name());
+        EXPECT_EQ(c.left(), m.left()) << c.name();
+        EXPECT_EQ(c.top(), m.top()) << c.name();
+        EXPECT_TRUE(c.visible()) << c.name();
+        if (c.kind() == ComponentKind::Label) {
+            const auto& label = static_cast<const Label&>(c);
+            const auto& madeLabel = static_cast<const Label&>(m);
+            EXPECT_EQ(label.text(), madeLabel.text()) << c.name();
+            EXPECT_EQ(label.fontName(), madeLabel.fontName()) << c.name();
+            EXPECT_EQ(label.fontSize(), madeLabel.fontSize()) << c.name();
+            EXPECT_EQ(label.fontColour(), madeLabel.fontColour()) << c.name();
+        }
+    }
+    EXPECT_EQ(scene.ProgressBar1.position(), 0);
+    EXPECT_EQ(recorder.changed, all);
+}
+
 } // namespace
 } // namespace zardavi

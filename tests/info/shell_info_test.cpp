@@ -133,5 +133,38 @@ TEST_F(ShellInfoTest, ReturningAfterAVictoryResetsTheTextsButTheGameStaysOver)
     EXPECT_EQ(game.Image3.top(), top);
 }
 
+TEST_F(ShellInfoTest, F2StartsANewGameFromTheGameWindowOnly)
+{
+    game.state.Hits = 10;
+    game.Timer3Timer();
+    ASSERT_EQ(game.Label5.text(), kYouWon);
+
+    // The information window keeps its keys, and the shell ignores F2 while
+    // that window is shown even should the game window hear of it.
+    showInfo();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F2);
+    shell.newGame();
+    EXPECT_EQ(game.Label8.text(), kCitySaved);
+    EXPECT_FALSE(game.Timer3.enabled());
+    type(u' ');
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F2);
+    for (const Component* c : game.components())
+        EXPECT_TRUE(c->visible()) << c->name();
+    EXPECT_EQ(game.Label5.text(), kMissileLoaded);
+    EXPECT_EQ(game.Label8.text(), "");
+    EXPECT_EQ(game.Label12.text(), "");
+    EXPECT_EQ(game.Label4.text(), "0");
+    EXPECT_TRUE(game.Timer3.enabled());
+    EXPECT_EQ(game.Image3.top(), -72);
+    EXPECT_FALSE(shell.gameWindow().view().drawnRect(game.Image1).isEmpty());
+
+    // The enemy comes down again and the keys steer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -72; }, 5000));
+    type(u'd');
+    EXPECT_EQ(game.Image2.left(), 485);
+}
+
 } // namespace
 } // namespace zardavi

@@ -229,9 +229,22 @@ protected:
             mirror(game, reference.game());
         }
     }
+
+    // F2, the one key that acts without a character (a held one's repeats
+    // do not): both games start anew. The enemy's column is the new game's
+    // one random draw, which the two need not share.
+    void sendNewGame(QEvent& event, const std::string& trace)
+    {
+        QCoreApplication::sendEvent(&shell.gameWindow(), &event);
+        TForm1& expected = reference.game();
+        expected.NewGame();
+        for (Picture* p : {&expected.Image3, &expected.Image11, &expected.Image12})
+            p->setLeft(game.Image3.left());
+        ASSERT_EQ(snapshot(game), snapshot(expected)) << trace;
+    }
 };
 
-TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarries)
+TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOrAsF2)
 {
     bool autoRepeat = false;
     for (int key : everyQtKey()) {
@@ -248,7 +261,10 @@ TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarries)
                 QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
                 ASSERT_NO_FATAL_FAILURE(send(override, U"", trace));
                 QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
-                ASSERT_NO_FATAL_FAILURE(send(press, actingKeys(text), trace));
+                if (key == Qt::Key_F2 && !autoRepeat)
+                    ASSERT_NO_FATAL_FAILURE(sendNewGame(press, trace));
+                else
+                    ASSERT_NO_FATAL_FAILURE(send(press, actingKeys(text), trace));
                 QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);
                 ASSERT_NO_FATAL_FAILURE(send(release, U"", trace));
             }

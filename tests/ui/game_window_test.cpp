@@ -22,8 +22,9 @@ protected:
     Activation activation{[this] { ++activations; }};
     std::u32string typed;
     int closeRequests = 0;
+    int newGames = 0;
     GameWindow window{scene, pictures, activation,
-                      {[this](char32_t c) { typed.push_back(c); }, [this] { ++closeRequests; }}};
+                      {[this](char32_t c) { typed.push_back(c); }, [this] { ++closeRequests; }, [this] { ++newGames; }}};
 
     void press(Qt::Key key, const QString& text, bool autoRepeat = false)
     {
@@ -113,6 +114,18 @@ TEST_F(GameWindowTest, OnlyTypedCharactersReachTheGameAsTyped)
     for (const Press& p : presses)
         press(p.key, p.text, p.autoRepeat);
     EXPECT_EQ(typed, U"ddAő ");
+}
+
+TEST_F(GameWindowTest, F2StartsANewGameOncePerPressAndTypesNothing)
+{
+    press(Qt::Key_F2, "");
+    // A held key: its repeats start no further game.
+    press(Qt::Key_F2, "", true);
+    press(Qt::Key_F2, "", true);
+    EXPECT_EQ(newGames, 1);
+    press(Qt::Key_F2, "");
+    EXPECT_EQ(newGames, 2);
+    EXPECT_EQ(typed, U"");
 }
 
 TEST_F(GameWindowTest, InputMethodCommitsReachTheGameAsCharacters)

@@ -1,0 +1,111 @@
+# Shared by the real-window tests that play: the clock for deadlines, and
+# what a player sees on a screenshot. The pictures are found by their dominant
+# colour only (the red enemy, the green plane, the green gauge segments),
+# never by exact pixel values. Sourced after lib.sh.
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
+# before DEADLINE: whether the clock has not reached DEADLINE yet.
+before() { awk -v d="$1" -v t="$(now)" 'BEGIN {exit !(t < d)}'; }
+deadline() { awk -v s="$1" -v t="$(now)" 'BEGIN {printf "%.3f", t + s}'; }
+
+# scan FILE X Y W H AWK-PROGRAM: runs the program over the pixels of the
+# area, with x, y, r, g and b set for each. (Raw RGB through od: ImageMagick's
+# text output is far too slow for polling.)
+scan() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- | od -An -v -tu1 -w3 |
+        awk -v ox="$2" -v oy="$3" -v w="$4" \
+            '{i = NR - 1; x = ox + i % w; y = oy + int(i / w); r = $1; g = $2; b = $3}'"$6"
+}
+
+# Loose colour classes, so that any red enemy and any green plane or gauge
+# will do.
+RED='r > 150 && g < 80 && b < 80'
+GREEN='g > 90 && g > r + 30 && g > b + 30'
+
+count_red() { scan "$@" "$RED {n++} END {print n + 0}"; }
+count_green() { scan "$@" "$GREEN {n++} END {print n + 0}"; }
+
+# The enemy as "ROW LEFT": its lowest row with a dozen red pixels or more, in
+# rows 61 to 500 outside Label5's area, and the leftmost red column of such
+# rows. A projectile is only a few pixels wide, so neither missiles nor
+# bullets count. Prints nothing when no enemy is in sight.
+enemy() {
+    scan "$1" 0 61 1024 440 "!(x >= 16 && x <= 436 && y >= 72 && y <= 128) && $RED"' {
+            n[y]++; if (!(y in left) || x < left[y]) left[y] = x }
+        END {for (row in n) if (n[row] >= 12) {
+                 if (row + 0 > low) low = row + 0
+                 if (column == "" || left[row] < column) column = left[row] }
+             if (low) print low, column}'
+}
+
+# The player's plane: the leftmost green column in rows 560 to 700.
+plane_left() {
+    scan "$1" 0 560 1024 141 "$GREEN"' && (left == "" || x < left) {left = x} END {print left}'
+}
+
+gauge() { count_green "$1" 114 10 189 13; }
+label5() { count_red "$1" 16 72 420 56; }
+
+shot() {
+    SHOT=$((${SHOT:-0} + 1))
+    screenshot "$WORK/$SHOT.ppm"
+    echo "$WORK/$SHOT.ppm"
+}
+
+# The plane's Left as the typed keys have moved it from its design column;
+# the game moves it only within 10 to 930.
+PLANE=480
+steer() {
+    local target=$1 keys=""
+    while [ $((target - PLANE)) -ge 3 ] && [ "$PLANE" -lt 930 ]; do keys+=d; PLANE=$((PLANE + 5)); done
+    while [ $((PLANE - target)) -ge 3 ] && [ "$PLANE" -gt 10 ]; do keys+=a; PLANE=$((PLANE - 5)); done
+    [ -z "$keys" ] || xdotool type --delay 0 "$keys"
+}
+
+# wait_start_screen: waits for a game's start (a full gauge, the loaded
+# message, the plane in sight) and sets FULL, LOADED and START_LEFT (the
+# plane's leftmost column) and START_SHOT from it.
+wait_start_screen() {
+    local until_time
+    until_time=$(deadline 5)
+    while :; do
+        START_SHOT=$(shot)
+        FULL=$(gauge "$START_SHOT")
+        LOADED=$(label5 "$START_SHOT")
+        START_LEFT=$(plane_left "$START_SHOT")
+        [ "$FULL" -ge 1000 ] && [ "$LOADED" -ge 300 ] && [ -n "$START_LEFT" ] && return
+        before "$until_time" || fail "no start screen (gauge $FULL, Label5 $LOADED red pixels, plane at '$START_LEFT')"
+    done
+}
+
+# d_steps LEFT: types d and checks that the plane, seen at column LEFT, steps
+# 5 pixels to the right.
+d_steps() {
+    local left=$1 moved until_time
+    xdotool type --delay 0 d
+    PLANE=$((PLANE + 5))
+    until_time=$(deadline 3)
+    while :; do
+        moved=$(plane_left "$(shot)")
+        [ -n "$moved" ] && [ "$moved" != "$left" ] && break
+        before "$until_time" || fail "d did not move the plane (leftmost green column still $moved)"
+    done
+    [ "$moved" -eq $((left + 5)) ] || fail "d moved the plane from column $left to $moved, not by 5"
+}
+
+# wait_descent SECONDS: two screenshots half a second apart, until a pair
+# shows the same enemy lower down; sets FIRST and SECOND (its rows) and X.
+wait_descent() {
+    local until_time
+    until_time=$(deadline "$1")
+    while :; do
+        read -r FIRST X < <(enemy "$(shot)")
+        sleep 0.5
+        read -r SECOND X < <(enemy "$(shot)")
+        if [ -n "$FIRST" ] && [ -n "$SECOND" ] && [ "$SECOND" -gt "$FIRST" ] && [ $((SECOND - FIRST)) -le 100 ]; then
+            return
+        fi
+        before "$until_time" || fail "the enemy was not seen descending (rows '$FIRST' then '$SECOND')"
+    done
+}
