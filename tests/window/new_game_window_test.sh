@@ -11,23 +11,25 @@
 GAME=$1
 WM=$2
 
-# "GAME OVER" stands at 40 points in Label5, "RAKÉTA BETÖLTVE" at 30: only the larger letters reach down into rows 114 to 129. Counted as
-# columns with red there, so that the enemy passing (73 columns) and a pair
-# of missiles do not count as text.
+# "GAME OVER" stands at 40 points in Label5, "RAKÉTA BETÖLTVE" at 30: only
+# the larger letters reach down into rows 114 to 129. Counted as columns with
+# red there, so that the enemy passing (73 columns) and a pair of missiles do
+# not count as text.
 big_label5() { scan "$1" 16 114 420 16 "$RED"' {c[x] = 1} END {print length(c)}'; }
 
 # The three counters' areas (Label1 missiles, Label4 hits, Label7 lives).
 COUNTERS="624 8 30 14 | 72 40 20 14 | 568 40 20 14"
-area_sum() {
-    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- | md5sum
-}
-# counters FILE: a fingerprint of what the counters show.
+# counters FILE: a fingerprint of what the counters show, or "covered" while
+# a red plane passes over or near one of them (a new enemy comes down through
+# their rows in its first three seconds).
 counters() {
-    local area out=""
+    local area x y w h out=""
     IFS='|' read -ra areas <<<"$COUNTERS"
     for area in "${areas[@]}"; do
-        # shellcheck disable=SC2086
-        out+=$(area_sum "$1" $area)
+        read -r x y w h <<<"$area"
+        [ "$(count_red "$1" $((x - 8)) $((y < 8 ? 0 : y - 8)) $((w + 16)) $((h + 16)))" -eq 0 ] ||
+            { echo covered; return; }
+        out+=$(convert "$1" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- | md5sum)
     done
     echo "$out"
 }
@@ -37,7 +39,11 @@ start_game "$GAME"
 GAME_STARTED=$(now)
 
 wait_start_screen
-start_counters=$(counters "$START_SHOT")
+until_time=$(deadline 10)
+while start_counters=$(counters "$START_SHOT"); [ "$start_counters" = covered ]; do
+    before "$until_time" || fail "the counters stayed covered by red for 10 s"
+    START_SHOT=$(shot)
+done
 
 xdotool type --delay 0 f
 
@@ -60,7 +66,7 @@ xdotool key F2
 
 # The new game: the plane back at its start, the gauge full, "RAKÉTA
 # BETÖLTVE" in place of the ending's text and the counters as at the start.
-until_time=$(deadline 10)
+until_time=$(deadline 20)
 while :; do
     s=$(shot)
     full=$(gauge "$s")
@@ -74,8 +80,10 @@ while :; do
             "plane at '$left' not '$START_LEFT', counters as at the start: $([ "$(counters "$s")" = "$start_counters" ] && echo yes || echo no))"
 done
 
-# The enemy comes down again, and the keys steer the plane.
-wait_descent 15
+# The enemy comes down again, and the keys steer the plane. The enemy is in
+# sight for about ten seconds of every pass; one that has sunk below the
+# window before it was seen comes back at the top some twenty seconds later.
+wait_descent 45
 d_steps "$START_LEFT"
 
 xdotool type --delay 0 q
