@@ -4,9 +4,10 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <utility>
 #include <QProgressBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace zardavi {
 
@@ -21,7 +22,7 @@ SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(1024, 768);
+    resize(kSceneRect.size());
     frameEnd_.setSingleShot(true);
     frameEnd_.setTimerType(Qt::PreciseTimer);
     connect(&frameEnd_, &QTimer::timeout, this, &SceneView::paintPending);
@@ -29,9 +30,9 @@ SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
 
     const Gauge& gauge = scene.ProgressBar1;
     gauge_ = new QProgressBar(this);
-    auto* style = new GaugeStyle;
-    style->setParent(gauge_);
-    gauge_->setStyle(style);
+    gaugeStyle_ = new GaugeStyle;
+    gaugeStyle_->setParent(gauge_);
+    gauge_->setStyle(gaugeStyle_);
     gauge_->setFocusPolicy(Qt::NoFocus);
     gauge_->setTextVisible(false);
     gauge_->setRange(Gauge::kMinimum, Gauge::kMaximum);
@@ -71,7 +72,7 @@ void SceneView::componentChanged(const Component& component)
 
 void SceneView::markChanged(const QRect& area)
 {
-    QRect changed = area & this->rect();
+    QRect changed = area & kSceneRect;
     if (changed.isEmpty())
         return;
     // Boxes near each other (a moved sprite's old and new place, the two
@@ -105,7 +106,7 @@ void SceneView::paintPending()
         return;
     QRegion changed;
     for (const QRect& r : pending_)
-        changed += r;
+        changed += toView(r);
     pending_.clear();
     sinceLastPaint_.restart();
     if (isVisible())
@@ -128,15 +129,50 @@ QRect SceneView::measure(const Component& component)
     return {component.left(), component.top(), box.width, box.height};
 }
 
+QTransform SceneView::sceneToView() const
+{
+    return QTransform::fromTranslate(offset_.x(), offset_.y()).scale(fit_, fit_);
+}
+
+QRect SceneView::toView(const QRect& scene) const
+{
+    return sceneToView().mapRect(QRectF(scene)).toAlignedRect();
+}
+
+void SceneView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fit_ = std::min(width() / double(kSceneRect.width()), height() / double(kSceneRect.height()));
+    offset_ = QPointF((width() - kSceneRect.width() * fit_) / 2, (height() - kSceneRect.height() * fit_) / 2);
+    const Gauge& gauge = scene_.ProgressBar1;
+    const QRect box(gauge.left(), gauge.top(), gauge.designBox().width, gauge.designBox().height);
+    gaugeStyle_->setScale(fit_);
+    gauge_->setGeometry(sceneToView().mapRect(QRectF(box)).toRect());
+    update();
+}
+
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QTransform toScene = sceneToView().inverted();
+    const QRectF sceneInView = sceneToView().mapRect(QRectF(kSceneRect));
+    // Pictures drawn at another density than the screen's are scaled
+    // smoothly (a screen at 1.5, or the scene fitted to a full screen).
+    const double scale = drawingScale();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != pictures_.density(PictureSet::densityFor(scale)));
     // One rectangle of the changed area at a time, each clip a plain
     // rectangle: Qt's raster engine hands a blit through a clip region of
     // more than about a hundred rows to a thread pool and waits for it, which
     // costs more than the blit.
-    for (const QRect& area : event->region())
-        paintArea(painter, area);
+    for (const QRect& area : event->region()) {
+        if (!sceneInView.contains(QRectF(area))) {
+            painter.resetTransform();
+            painter.setClipping(false);
+            painter.fillRect(area, Qt::black);  // the bars beside a fitted scene
+        }
+        painter.setTransform(sceneToView());
+        paintArea(painter, toScene.mapRect(QRectF(area)).toAlignedRect() & kSceneRect);
+    }
     if (afterFirstPaint_)
         QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, nullptr));
 }
@@ -147,6 +183,8 @@ void SceneView::paintArea(QPainter& painter, const QRect& area)
     if (!backdrop.contains(area))
         painter.fillRect(area, Qt::black);
 
+    const double scale = drawingScale();
+    const int density = pictures_.density(PictureSet::densityFor(scale));
     for (const Component* component : scene_.components()) {
         const QRect box = rects_[static_cast<std::size_t>(component->order())] & area;
         if (box.isEmpty())
@@ -154,8 +192,16 @@ void SceneView::paintArea(QPainter& painter, const QRect& area)
         painter.setClipRect(box);
         if (component->kind() == ComponentKind::Picture) {
             const QRect& whole = rects_[static_cast<std::size_t>(component->order())];
-            const QImage& image = pictures_.image(static_cast<const Picture*>(component)->picture());
-            painter.drawImage(box.topLeft(), image, box.translated(-whole.topLeft()));
+            const QImage& image = pictures_.image(static_cast<const Picture*>(component)->picture(), density);
+            if (scale == density) {
+                // Pixel for pixel: only the part inside the box is copied.
+                const QRect part = box.translated(-whole.topLeft());
+                painter.drawImage(QRectF(box), image, QRectF(part.topLeft() * density, part.size() * density));
+            } else {
+                // Scaled smoothly, the whole picture into its place, so each
+                // device pixel comes out the same whichever area is painted.
+                painter.drawImage(QRectF(whole.topLeft(), QSizeF(image.size()) / density), image);
+            }
         } else if (component->kind() == ComponentKind::Label) {
             drawLabel(painter, static_cast<const Label&>(*component),
                       rects_[static_cast<std::size_t>(component->order())]);
