@@ -2,6 +2,7 @@
 
 #include "screen/GaugeStyle.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -129,9 +130,20 @@ QRect SceneView::measure(const Component& component)
     return {component.left(), component.top(), box.width, box.height};
 }
 
+double SceneView::fit() const
+{
+    return std::min(width() / double(kSceneRect.width()), height() / double(kSceneRect.height()));
+}
+
+QPointF SceneView::offset() const
+{
+    return QPointF((width() - kSceneRect.width() * fit()) / 2, (height() - kSceneRect.height() * fit()) / 2);
+}
+
 QTransform SceneView::sceneToView() const
 {
-    return QTransform::fromTranslate(offset_.x(), offset_.y()).scale(fit_, fit_);
+    const QPointF corner = offset();
+    return QTransform::fromTranslate(corner.x(), corner.y()).scale(fit(), fit());
 }
 
 QRect SceneView::toView(const QRect& scene) const
@@ -142,11 +154,9 @@ QRect SceneView::toView(const QRect& scene) const
 void SceneView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fit_ = std::min(width() / double(kSceneRect.width()), height() / double(kSceneRect.height()));
-    offset_ = QPointF((width() - kSceneRect.width() * fit_) / 2, (height() - kSceneRect.height() * fit_) / 2);
     const Gauge& gauge = scene_.ProgressBar1;
     const QRect box(gauge.left(), gauge.top(), gauge.designBox().width, gauge.designBox().height);
-    gaugeStyle_->setScale(fit_);
+    gaugeStyle_->setScale(fit());
     gauge_->setGeometry(sceneToView().mapRect(QRectF(box)).toRect());
     update();
 }
@@ -156,10 +166,13 @@ void SceneView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const QTransform toScene = sceneToView().inverted();
     const QRectF sceneInView = sceneToView().mapRect(QRectF(kSceneRect));
+    // The device painted on: the window's, or an image the view is
+    // rendered into.
+    const double scale = painter.paintEngine()->paintDevice()->devicePixelRatio() * fit();
+    const int density = pictures_.density(PictureSet::densityFor(scale));
     // Pictures drawn at another density than the screen's are scaled
     // smoothly (a screen at 1.5, or the scene fitted to a full screen).
-    const double scale = drawingScale();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != pictures_.density(PictureSet::densityFor(scale)));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != density);
     // One rectangle of the changed area at a time, each clip a plain
     // rectangle: Qt's raster engine hands a blit through a clip region of
     // more than about a hundred rows to a thread pool and waits for it, which
@@ -171,20 +184,18 @@ void SceneView::paintEvent(QPaintEvent* event)
             painter.fillRect(area, Qt::black);  // the bars beside a fitted scene
         }
         painter.setTransform(sceneToView());
-        paintArea(painter, toScene.mapRect(QRectF(area)).toAlignedRect() & kSceneRect);
+        paintArea(painter, toScene.mapRect(QRectF(area)).toAlignedRect() & kSceneRect, scale, density);
     }
     if (afterFirstPaint_)
         QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, nullptr));
 }
 
-void SceneView::paintArea(QPainter& painter, const QRect& area)
+void SceneView::paintArea(QPainter& painter, const QRect& area, double scale, int density)
 {
     const QRect& backdrop = rects_[static_cast<std::size_t>(scene_.Image1.order())];
     if (!backdrop.contains(area))
         painter.fillRect(area, Qt::black);
 
-    const double scale = drawingScale();
-    const int density = pictures_.density(PictureSet::densityFor(scale));
     for (const Component* component : scene_.components()) {
         const QRect box = rects_[static_cast<std::size_t>(component->order())] & area;
         if (box.isEmpty())

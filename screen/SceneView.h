@@ -59,10 +59,8 @@ public:
 
     // View pixels to a scene pixel, and where the scene's top-left lies in
     // the view: 1 and 0, 0 in a view of the scene's own size.
-    double fit() const { return fit_; }
-    QPointF offset() const { return offset_; }
-    // Device pixels to a scene pixel, as the scene is drawn now.
-    double drawingScale() const { return devicePixelRatioF() * fit_; }
+    double fit() const;
+    QPointF offset() const;
 
     static constexpr int kFrameMillis = 16;
     // Extra pixels worth painting to join two changed boxes into one.
@@ -76,7 +74,8 @@ private:
     void componentChanged(const Component& component) override;
     void markChanged(const QRect& area);
     QRect measure(const Component& component);
-    void paintArea(QPainter& painter, const QRect& area);
+    // 'scale' device pixels to a scene pixel, pictures at 'density'.
+    void paintArea(QPainter& painter, const QRect& area, double scale, int density);
     void drawLabel(QPainter& painter, const Label& label, const QRect& box);
     QTransform sceneToView() const;
     // The view's pixels that show a rectangle of the scene, whole pixels
@@ -88,8 +87,6 @@ private:
     LabelFonts fonts_;
     QProgressBar* gauge_ = nullptr;
     GaugeStyle* gaugeStyle_ = nullptr;
-    double fit_ = 1.0;
-    QPointF offset_;
     std::array<QRect, kComponentCount> rects_{};
     std::array<QStaticText, kComponentCount> texts_{};
     std::vector<QRect> pending_;

@@ -4,6 +4,7 @@
 #include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"
 #include "screen/LargePageImage.h"
+#include "screen/PictureSet.h"
 #include "screen/PngDecoder.h"
 
 #include <QImage>
@@ -22,6 +23,9 @@ const char* const kSprites[] = {
     ":/pictures/player.png", ":/pictures/enemy.png",  ":/pictures/projectile.png",
     ":/pictures/blast1.png", ":/pictures/blast2.png", ":/pictures/blast3.png",
     ":/pictures/blast4.png", ":/pictures/blast5.png",
+    ":/pictures/player@2x.png", ":/pictures/enemy@2x.png",  ":/pictures/projectile@2x.png",
+    ":/pictures/blast1@2x.png", ":/pictures/blast2@2x.png", ":/pictures/blast3@2x.png",
+    ":/pictures/blast4@2x.png", ":/pictures/blast5@2x.png",
 };
 const char* const kBackground = ":/pictures/background.jpg";
 
@@ -38,23 +42,54 @@ TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
 
 TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
 {
-    const QImage ours = decodeJpeg(embeddedBytes(kBackground));
-    const QImage qts = QImage(QString::fromLatin1(kBackground)).convertToFormat(QImage::Format_RGB888);
-    ASSERT_EQ(ours.size(), QSize(1024, 768));
-    ASSERT_EQ(qts.size(), ours.size());
-    int worst = 0;
-    long long total = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        const uchar* a = ours.constScanLine(y);
-        const uchar* b = qts.constScanLine(y);
-        for (int i = 0; i < ours.width() * 3; ++i) {
-            const int difference = std::abs(int(a[i]) - int(b[i]));
-            worst = std::max(worst, difference);
-            total += difference;
+    const struct {
+        const char* resource;
+        QSize size;
+    } backgrounds[] = {{kBackground, {1024, 768}}, {":/pictures/background@2x.jpg", {2048, 1536}}};
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.resource);
+        const QImage ours = decodeJpeg(embeddedBytes(background.resource));
+        const QImage qts = QImage(QString::fromLatin1(background.resource)).convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(ours.size(), background.size);
+        ASSERT_EQ(qts.size(), ours.size());
+        int worst = 0;
+        long long total = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            const uchar* a = ours.constScanLine(y);
+            const uchar* b = qts.constScanLine(y);
+            for (int i = 0; i < ours.width() * 3; ++i) {
+                const int difference = std::abs(int(a[i]) - int(b[i]));
+                worst = std::max(worst, difference);
+                total += difference;
+            }
         }
+        EXPECT_LE(worst, 8);
+        EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), 1.5);
     }
-    EXPECT_LE(worst, 8);
-    EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), 1.5);
+}
+
+// Each set holds every picture at its density; a set that is asked for
+// before it was decoded is decoded then.
+TEST(PictureSet, EachDensityHoldsThePicturesAtItsSize)
+{
+    const PictureSet pictures(1);
+    const struct {
+        int density;
+        PictureId id;
+        QSize size;
+    } cases[] = {
+        {1, PictureId::Background, {1024, 768}}, {1, PictureId::PlayerPlane, {72, 72}},
+        {1, PictureId::Projectile, {16, 16}},    {2, PictureId::Background, {2048, 1536}},
+        {2, PictureId::EnemyPlane, {144, 144}},  {2, PictureId::Blast5, {144, 144}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.density);
+        EXPECT_EQ(pictures.density(c.density), c.density);
+        EXPECT_EQ(pictures.image(c.id, c.density).size(), c.size);
+    }
+    EXPECT_EQ(PictureSet::densityFor(1.0), 1);
+    EXPECT_EQ(PictureSet::densityFor(1.25), 2);
+    EXPECT_EQ(PictureSet::densityFor(2.0), 2);
 }
 
 TEST(PictureDecoders, DamagedDataGivesNoPicture)
