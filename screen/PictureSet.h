@@ -6,10 +6,12 @@
 // Each picture is carried twice: as painted for an ordinary screen and at
 // twice the density, for screens that draw more than one device pixel to a
 // scene pixel. Only the set a screen needs is decoded, when first asked for:
-// on an ordinary screen the larger set never costs time or memory.
+// on an ordinary screen the larger set never costs time or memory. The
+// finer photograph is kept in its planes (PlanarPicture.h).
 #pragma once
 
 #include "screen/Components.h"
+#include "screen/PlanarPicture.h"
 
 #include <QImage>
 
@@ -29,16 +31,25 @@ public:
     // scaled down smoothly where the scale lies between 1 and 2.
     static int densityFor(double scale) { return scale > 1.0 ? 2 : 1; }
 
-    // A picture at 'density' device pixels to a scene pixel, decoding its set
-    // on first use; should that set not decode, the other one stands in
-    // (check with density()).
-    const QImage& image(PictureId id, int density = 1) const;
-    // The density image(id, density) really gives.
+    // The density the pictures wanted at 'wanted' really come in, decoding
+    // that set on first use: should it not decode, the other stands in.
     int density(int wanted) const;
+    // A picture's size in its own pixels at density(wanted).
+    QSize size(PictureId id, int wanted = 1) const;
+    // The part 'area' (in the picture's pixels at density(wanted)) of a
+    // picture, drawn where the picture's top-left corner is at 'corner' in
+    // the painter's scene pixels, with its transparency.
+    void draw(QPainter& painter, PictureId id, int wanted, QPointF corner, const QRect& area) const;
+    // The pixels of a picture's 'area', as draw() paints them over black.
+    QImage pixels(PictureId id, int wanted, const QRect& area) const;
+    // A picture as an image: the sprites at either density, the photograph
+    // at density 1.
+    const QImage& image(PictureId id, int density = 1) const;
 
 private:
     struct Set {
         std::array<QImage, 9> images;
+        PlanarPicture photograph;  // at density 2, in place of images[Background]
         bool tried = false;
         bool complete = false;
         std::string missing;  // the picture that did not decode

@@ -203,16 +203,17 @@ void SceneView::paintArea(QPainter& painter, const QRect& area, double scale, in
         painter.setClipRect(box);
         if (component->kind() == ComponentKind::Picture) {
             const QRect& whole = rects_[static_cast<std::size_t>(component->order())];
-            const QImage& image = pictures_.image(static_cast<const Picture*>(component)->picture(), density);
-            if (scale == density) {
-                // Pixel for pixel: only the part inside the box is copied.
-                const QRect part = box.translated(-whole.topLeft());
-                painter.drawImage(QRectF(box), image, QRectF(part.topLeft() * density, part.size() * density));
-            } else {
-                // Scaled smoothly, the whole picture into its place, so each
-                // device pixel comes out the same whichever area is painted.
-                painter.drawImage(QRectF(whole.topLeft(), QSizeF(image.size()) / density), image);
-            }
+            const PictureId id = static_cast<const Picture*>(component)->picture();
+            // Only the part inside the box is drawn. Scaled smoothly, it
+            // takes two more picture pixels each way, so that the edge of
+            // the part never shows: each device pixel comes out the same
+            // whichever area is painted.
+            const QRect part = box.translated(-whole.topLeft());
+            const int margin = scale == density ? 0 : 2;
+            const QRect area = QRect(part.topLeft() * density, part.size() * density)
+                                   .adjusted(-margin, -margin, margin, margin)
+                & QRect(QPoint(0, 0), pictures_.size(id, density));
+            pictures_.draw(painter, id, density, whole.topLeft(), area);
         } else if (component->kind() == ComponentKind::Label) {
             drawLabel(painter, static_cast<const Label&>(*component),
                       rects_[static_cast<std::size_t>(component->order())]);
