@@ -95,6 +95,23 @@ bool isHalvedColour(const jpeg_decompress_struct& decoder)
         && c[2].v_samp_factor == 1;
 }
 
+// A decoder that reports faults by jumping back, quietly, for one picture.
+struct Decompressor {
+    jpeg_decompress_struct decoder{};
+    JumpOnError error{};
+
+    Decompressor()
+    {
+        decoder.err = jpeg_std_error(&error.manager);
+        error.manager.error_exit = jumpBack;
+        error.manager.output_message = stayQuiet;
+        jpeg_create_decompress(&decoder);
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&decoder); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+};
+
 } // namespace
 
 PlanarPicture decodeJpegPlanar(const QByteArray& bytes)
@@ -102,12 +119,9 @@ PlanarPicture decodeJpegPlanar(const QByteArray& bytes)
     PlanarPicture picture;
     if (bytes.isEmpty())
         return picture;
-    jpeg_decompress_struct decoder{};
-    JumpOnError error{};
-    decoder.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jumpBack;
-    error.manager.output_message = stayQuiet;
-    jpeg_create_decompress(&decoder);
+    Decompressor d;
+    jpeg_decompress_struct& decoder = d.decoder;
+    JumpOnError& error = d.error;
 
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size())) && isHalvedColour(decoder)) {
@@ -130,7 +144,6 @@ PlanarPicture decodeJpegPlanar(const QByteArray& bytes)
             picture = PlanarPicture();
         }
     }
-    jpeg_destroy_decompress(&decoder);
     return picture;
 }
 
@@ -138,12 +151,9 @@ QImage decodeJpeg(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return {};
-    jpeg_decompress_struct decoder{};
-    JumpOnError error{};
-    decoder.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jumpBack;
-    error.manager.output_message = stayQuiet;
-    jpeg_create_decompress(&decoder);
+    Decompressor d;
+    jpeg_decompress_struct& decoder = d.decoder;
+    JumpOnError& error = d.error;
 
     QImage image;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -153,7 +163,6 @@ QImage decodeJpeg(const QByteArray& bytes)
         if (image.isNull() || !readRows(decoder, error, image.bits(), image.bytesPerLine()))
             image = QImage();
     }
-    jpeg_destroy_decompress(&decoder);
     return image;
 }
 
