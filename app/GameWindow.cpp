@@ -19,8 +19,12 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    // The player's plane is the program's icon, for every window it shows.
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(pictures.image(PictureId::PlayerPlane))));
+    // The player's plane is the program's icon, for every window it shows,
+    // from the pictures the screen needs anyway.
+    const int density = PictureSet::densityFor(devicePixelRatioF());
+    QPixmap icon = QPixmap::fromImage(pictures.image(PictureId::PlayerPlane, density));
+    icon.setDevicePixelRatio(pictures.density(density));
+    QGuiApplication::setWindowIcon(QIcon(icon));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -46,16 +50,25 @@ void GameWindow::typeText(const QString& text)
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
+    event->accept();
     if (event->key() == Qt::Key_F2) {
         // A held F2 starts one new game, not one per repeat.
         if (!event->isAutoRepeat() && handlers_.newGameRequested)
             handlers_.newGameRequested();
         view_->paintIfDue();
-        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && fullScreen_.active())) {
+        // Held down, the key switches once.
+        if (!event->isAutoRepeat()) {
+            if (event->key() == Qt::Key_F11)
+                fullScreen_.toggle();
+            else
+                fullScreen_.leave();
+        }
         return;
     }
     typeText(event->text());
-    event->accept();
 }
 
 void GameWindow::inputMethodEvent(QInputMethodEvent* event)
@@ -87,6 +100,14 @@ void GameWindow::changeEvent(QEvent* event)
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
         activation_.restored();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The scene fills the window: at its own size in a window, fitted in
+    // full screen.
+    view_->setGeometry(rect());
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

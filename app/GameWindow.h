@@ -1,9 +1,11 @@
 // Form1 on the desktop: a borderless black window of 1024 × 768 at the
 // screen's top-left corner that shows the scene, tells the activation rules
 // when it is first shown or restored, and hands every typed character to the
-// game.
+// game. F11 switches it to full screen and back, and Escape leaves full
+// screen: both are keys, not characters, and never reach the game.
 #pragma once
 
+#include "app/FullScreen.h"
 #include "screen/SceneView.h"
 
 #include <QWidget>
@@ -26,6 +28,7 @@ public:
     GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers);
 
     SceneView& view() { return *view_; }
+    FullScreen& fullScreen() { return fullScreen_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -34,6 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void typeText(const QString& text);
@@ -41,6 +45,7 @@ private:
     SceneView* view_;
     Activation& activation_;
     Handlers handlers_;
+    FullScreen fullScreen_{*this};
     bool shownOnce_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
 #include "app/QtShell.h"
+#include "app/StartOptions.h"
 #include "screen/Fonts.h"
 
 #include <QApplication>
@@ -30,8 +31,9 @@ int main(int argc, char* argv[])
     zardavi::loadEmbeddedFonts();
 
     try {
-        zardavi::QtShell shell;
-        shell.start();
+        const bool fullScreen = zardavi::startsInFullScreen(argc, argv);
+        zardavi::QtShell shell(fullScreen);
+        shell.start(fullScreen);
         return QApplication::exec();
     } catch (const std::exception& failure) {
         // Only a damaged build gets here: the pictures are part of the program.

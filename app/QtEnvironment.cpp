@@ -1,17 +1,19 @@
 #include "app/QtEnvironment.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace zardavi {
 
 void prepareQtEnvironment()
 {
-    // The scene is laid out in pixels of a 96-dpi desktop and is never
-    // rescaled, whatever the screen's density.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    // The scene is laid out in pixels of a 96-dpi desktop; on a desktop set
+    // to a larger scale Qt draws it that much larger, at the screen's own
+    // resolution. A fractional factor is kept as it is, not rounded: the
+    // game window is then as large as the desktop's other windows expect,
+    // and still fits the screen the player chose that factor for.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The game repaints a few small boxes many times a second. Through shared
     // memory each of those costs an X round trip and a wake-up of Qt's event
     // reader; sent over the socket they cost a third less CPU, and the rare

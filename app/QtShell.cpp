@@ -1,11 +1,36 @@
 #include "app/QtShell.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace zardavi {
 
-QtShell::QtShell()
+namespace {
+
+// The pictures the first frame needs: those for the screen's density, or
+// for the scene fitted to the whole screen when the game starts there.
+int startingDensity(bool fullScreen)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 1;
+    double scale = screen->devicePixelRatio();
+    if (fullScreen) {
+        const QSize area = screen->geometry().size();
+        const QSize scene = SceneView::kSceneRect.size();
+        scale *= std::min(area.width() / double(scene.width()), area.height() / double(scene.height()));
+    }
+    return PictureSet::densityFor(scale);
+}
+
+} // namespace
+
+QtShell::QtShell(bool fullScreen)
     : activation_([this] { runGuarded(failures_, [this] { form1_.FormActivate(); }); })
+    , pictures_(startingDensity(fullScreen))
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
                [this] { closeGameWindow(); }, [this] { newGame(); }})
@@ -16,8 +41,10 @@ QtShell::QtShell()
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
 }
 
-void QtShell::start()
+void QtShell::start(bool fullScreen)
 {
+    if (fullScreen)
+        window_.fullScreen().enter();
     window_.show();
 }
 
@@ -65,7 +92,7 @@ TForm3& QtShell::form3()
 
 void QtShell::resizeGameWindow(int width, int height)
 {
-    window_.setGeometry(0, 0, width, height);
+    window_.fullScreen().setWindowedSize(QSize(width, height));
 }
 
 } // namespace zardavi

@@ -18,10 +18,12 @@ namespace zardavi {
 
 class QtShell final : private Shell {
 public:
-    QtShell();
+    // 'fullScreen': the game is to start in full screen.
+    explicit QtShell(bool fullScreen = false);
 
-    // Shows the game window, which runs the first activation.
-    void start();
+    // Shows the game window, which runs the first activation; in full
+    // screen when asked.
+    void start(bool fullScreen = false);
 
     // The information window has been hidden: the game window becomes active
     // again and its activation runs the setup.

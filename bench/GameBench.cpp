@@ -4,6 +4,7 @@
 // launches, and prints what it measured as "key value" lines.
 //   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS]]
 //   zardavi-bench --spawn PROGRAM ARGS...   (start PROGRAM with the start-up clock)
+// With ZARDAVI_BENCH_FULLSCREEN set the game starts in full screen.
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
 #include "app/QtShell.h"
@@ -126,7 +127,8 @@ int run(int argc, char* argv[], DisplayCheck& display)
     QApplication application(argc, argv);
     display.release();
     loadEmbeddedFonts();
-    QtShell shell;
+    const bool fullScreen = qEnvironmentVariableIsSet("ZARDAVI_BENCH_FULLSCREEN");
+    QtShell shell(fullScreen);
     TForm1& game = shell.form1();
 
     TickLog enemyTicks, missileTicks;
@@ -194,7 +196,7 @@ int run(int argc, char* argv[], DisplayCheck& display)
         });
     });
     shell.gameWindow().view().installEventFilter(&firstPaint);
-    shell.start();
+    shell.start(fullScreen);
     QApplication::exec();
 
     const Percentiles paint = percentiles(paints.micros);

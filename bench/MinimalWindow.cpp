@@ -1,9 +1,11 @@
 // The yardstick for start-up and memory: the least a Qt 6 Widgets program
-// can be, one empty 1024 x 768 window.
+// can be, one empty 1024 x 768 window; with ZARDAVI_BENCH_FULLSCREEN set,
+// one covering the screen.
 //   zardavi-bench-minimal SECONDS
 #include "bench/Probe.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +19,11 @@ int main(int argc, char* argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 2;
     QWidget window;
     window.setGeometry(0, 0, 1024, 768);
+    if (qEnvironmentVariableIsSet("ZARDAVI_BENCH_FULLSCREEN")) {
+        // Without a window manager the window takes the screen itself.
+        window.setWindowState(Qt::WindowFullScreen);
+        window.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    }
     FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
     window.installEventFilter(&firstPaint);
     window.show();

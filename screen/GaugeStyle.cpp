@@ -14,10 +14,20 @@ GaugeStyle::GaugeStyle()
 void GaugeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
-    if (!bar) {
+    const auto* scaledBar = qstyleoption_cast<const QStyleOptionProgressBar*>(option);
+    const bool ours = element == CE_ProgressBarGroove || element == CE_ProgressBarContents
+        || element == CE_ProgressBarLabel;
+    if (!scaledBar || !ours) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
+    }
+    // Drawn in the gauge's own layout, scaled up to its place.
+    QStyleOptionProgressBar layout = *scaledBar;
+    const QStyleOptionProgressBar* bar = &layout;
+    painter->save();
+    if (scale_ != 1.0) {
+        layout.rect = QRect(scaledBar->rect.topLeft() / scale_, (QSizeF(scaledBar->rect.size()) / scale_).toSize());
+        painter->scale(scale_, scale_);
     }
     switch (element) {
     case CE_ProgressBarGroove: {
@@ -44,11 +54,10 @@ void GaugeStyle::drawControl(ControlElement element, const QStyleOption* option,
         }
         break;
     }
-    case CE_ProgressBarLabel:
+    default:  // no text on the gauge
         break;
-    default:
-        QProxyStyle::drawControl(element, option, painter, widget);
     }
+    painter->restore();
 }
 
 } // namespace zardavi

@@ -5,8 +5,11 @@
 #include "screen/PngDecoder.h"
 
 #include <QImage>
+#include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace zardavi {
 
@@ -14,38 +17,125 @@ namespace {
 
 struct PictureFile {
     PictureId id;
-    const char* resource;
+    const char* name;
 };
 
 constexpr PictureFile kFiles[] = {
-    {PictureId::Background, ":/pictures/background.jpg"},
-    {PictureId::PlayerPlane, ":/pictures/player.png"},
-    {PictureId::EnemyPlane, ":/pictures/enemy.png"},
-    {PictureId::Projectile, ":/pictures/projectile.png"},
-    {PictureId::Blast1, ":/pictures/blast1.png"},
-    {PictureId::Blast2, ":/pictures/blast2.png"},
-    {PictureId::Blast3, ":/pictures/blast3.png"},
-    {PictureId::Blast4, ":/pictures/blast4.png"},
-    {PictureId::Blast5, ":/pictures/blast5.png"},
+    {PictureId::Background, "background.jpg"},
+    {PictureId::PlayerPlane, "player.png"},
+    {PictureId::EnemyPlane, "enemy.png"},
+    {PictureId::Projectile, "projectile.png"},
+    {PictureId::Blast1, "blast1.png"},
+    {PictureId::Blast2, "blast2.png"},
+    {PictureId::Blast3, "blast3.png"},
+    {PictureId::Blast4, "blast4.png"},
+    {PictureId::Blast5, "blast5.png"},
 };
 
-QImage loadPicture(const char* resource)
+// ":/pictures/player.png" at density 1, ":/pictures/player@2x.png" at 2.
+std::string resourceFor(const char* name, int density)
 {
-    const QByteArray bytes = embeddedBytes(resource);
+    std::string resource = std::string(":/pictures/") + name;
+    if (density > 1)
+        resource.insert(resource.rfind('.'), "@" + std::to_string(density) + "x");
+    return resource;
+}
+
+QImage loadPicture(const std::string& resource)
+{
+    const QByteArray bytes = embeddedBytes(resource.c_str());
     // The sprites are PNG; the photograph is JPEG.
     return QByteArrayView(resource).endsWith(".jpg") ? decodeJpeg(bytes) : decodePng(bytes);
 }
 
 } // namespace
 
-PictureSet::PictureSet()
+PictureSet::PictureSet(int density)
 {
+    if (!load(density))
+        throw std::runtime_error("A játék egyik képe nem tölthető be: " + sets_[density > 1 ? 1 : 0].missing);
+}
+
+bool PictureSet::load(int density) const
+{
+    Set& set = sets_[density > 1 ? 1 : 0];
+    if (set.tried)
+        return set.complete;
+    set.tried = true;
     for (const PictureFile& file : kFiles) {
-        const QImage image = loadPicture(file.resource);
-        if (image.isNull())
-            throw std::runtime_error(std::string("A játék egyik képe nem tölthető be: ") + file.resource);
-        images_[static_cast<std::size_t>(file.id)] = image;
+        if (file.id == PictureId::Background && density > 1) {
+            set.photograph = decodeJpegPlanar(embeddedBytes(resourceFor(file.name, density).c_str()));
+            if (set.photograph.isNull()) {
+                set.missing = resourceFor(file.name, density);
+                return false;
+            }
+            continue;
+        }
+        QImage image = loadPicture(resourceFor(file.name, density));
+        if (image.isNull()) {
+            set.images = {};
+            set.missing = resourceFor(file.name, density);
+            return false;
+        }
+        set.images[static_cast<std::size_t>(file.id)] = std::move(image);
     }
+    set.complete = true;
+    return true;
+}
+
+int PictureSet::density(int wanted) const
+{
+    const int other = wanted > 1 ? 1 : 2;
+    return load(wanted) || !load(other) ? (wanted > 1 ? 2 : 1) : other;
+}
+
+const QImage& PictureSet::image(PictureId id, int density) const
+{
+    return sets_[this->density(density) > 1 ? 1 : 0].images[static_cast<std::size_t>(id)];
+}
+
+QSize PictureSet::size(PictureId id, int wanted) const
+{
+    const Set& set = sets_[density(wanted) > 1 ? 1 : 0];
+    if (!set.photograph.isNull() && id == PictureId::Background)
+        return set.photograph.size();
+    return set.images[static_cast<std::size_t>(id)].size();
+}
+
+void PictureSet::draw(QPainter& painter, PictureId id, int wanted, QPointF corner, const QRect& area) const
+{
+    const int d = density(wanted);
+    const Set& set = sets_[d > 1 ? 1 : 0];
+    const auto target = [&](const QRect& part) {
+        return QRectF(corner + QPointF(part.topLeft()) / d, QSizeF(part.size()) / d);
+    };
+    if (set.photograph.isNull() || id != PictureId::Background) {
+        painter.drawImage(target(area), set.images[static_cast<std::size_t>(id)], QRectF(area));
+        return;
+    }
+    // The photograph is converted a band of rows at a time: a whole window
+    // at once would take 12 MB for a moment. Each band takes two rows more
+    // on either side, cut off again, so that smooth scaling blends across
+    // the seams as it does inside a band.
+    constexpr int kBandRows = 64;
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        const QRect core(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+        const QRect band = core.adjusted(0, -2, 0, 2) & area;
+        painter.save();
+        painter.setClipRect(target(core), Qt::IntersectClip);
+        painter.drawImage(target(band), set.photograph.rgb(band));
+        painter.restore();
+    }
+}
+
+QImage PictureSet::pixels(PictureId id, int wanted, const QRect& area) const
+{
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter painter(&out);
+    painter.scale(density(wanted), density(wanted));
+    draw(painter, id, wanted, -QPointF(area.topLeft()) / density(wanted), area);
+    return out;
 }
 
 } // namespace zardavi

@@ -2,23 +2,61 @@
 // premultiplied format Qt blends fastest, the photograph in 24-bit RGB, which
 // it copies nearly as fast and which takes a quarter less memory than the
 // 32-bit form (0.8 MB of the game's footprint).
+//
+// Each picture is carried twice: as painted for an ordinary screen and at
+// twice the density, for screens that draw more than one device pixel to a
+// scene pixel. Only the set a screen needs is decoded, when first asked for:
+// on an ordinary screen the larger set never costs time or memory. The
+// finer photograph is kept in its planes (PlanarPicture.h).
 #pragma once
 
 #include "screen/Components.h"
+#include "screen/PlanarPicture.h"
 
 #include <QImage>
 
 #include <array>
+#include <string>
 
 namespace zardavi {
 
 class PictureSet {
 public:
-    PictureSet();
-    const QImage& image(PictureId id) const { return images_[static_cast<std::size_t>(id)]; }
+    // Decodes the set for 'density' (1 or 2) at once; throws when one of its
+    // pictures cannot be decoded, which only a damaged build does.
+    explicit PictureSet(int density = 1);
+
+    // The set that serves drawing at 'scale' device pixels to a scene pixel:
+    // the finer one whenever the scene is drawn larger than its own pixels,
+    // scaled down smoothly where the scale lies between 1 and 2.
+    static int densityFor(double scale) { return scale > 1.0 ? 2 : 1; }
+
+    // The density the pictures wanted at 'wanted' really come in, decoding
+    // that set on first use: should it not decode, the other stands in.
+    int density(int wanted) const;
+    // A picture's size in its own pixels at density(wanted).
+    QSize size(PictureId id, int wanted = 1) const;
+    // The part 'area' (in the picture's pixels at density(wanted)) of a
+    // picture, drawn where the picture's top-left corner is at 'corner' in
+    // the painter's scene pixels, with its transparency.
+    void draw(QPainter& painter, PictureId id, int wanted, QPointF corner, const QRect& area) const;
+    // The pixels of a picture's 'area', as draw() paints them over black.
+    QImage pixels(PictureId id, int wanted, const QRect& area) const;
+    // A picture as an image: the sprites at either density, the photograph
+    // at density 1.
+    const QImage& image(PictureId id, int density = 1) const;
 
 private:
-    std::array<QImage, 9> images_;
+    struct Set {
+        std::array<QImage, 9> images;
+        PlanarPicture photograph;  // at density 2, in place of images[Background]
+        bool tried = false;
+        bool complete = false;
+        std::string missing;  // the picture that did not decode
+    };
+    bool load(int density) const;
+
+    mutable std::array<Set, 2> sets_;
 };
 
 } // namespace zardavi

@@ -2,11 +2,13 @@
 
 #include "screen/GaugeStyle.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <utility>
 #include <QProgressBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace zardavi {
 
@@ -21,7 +23,7 @@ SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFixedSize(1024, 768);
+    resize(kSceneRect.size());
     frameEnd_.setSingleShot(true);
     frameEnd_.setTimerType(Qt::PreciseTimer);
     connect(&frameEnd_, &QTimer::timeout, this, &SceneView::paintPending);
@@ -29,9 +31,9 @@ SceneView::SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent)
 
     const Gauge& gauge = scene.ProgressBar1;
     gauge_ = new QProgressBar(this);
-    auto* style = new GaugeStyle;
-    style->setParent(gauge_);
-    gauge_->setStyle(style);
+    gaugeStyle_ = new GaugeStyle;
+    gaugeStyle_->setParent(gauge_);
+    gauge_->setStyle(gaugeStyle_);
     gauge_->setFocusPolicy(Qt::NoFocus);
     gauge_->setTextVisible(false);
     gauge_->setRange(Gauge::kMinimum, Gauge::kMaximum);
@@ -71,7 +73,7 @@ void SceneView::componentChanged(const Component& component)
 
 void SceneView::markChanged(const QRect& area)
 {
-    QRect changed = area & this->rect();
+    QRect changed = area & kSceneRect;
     if (changed.isEmpty())
         return;
     // Boxes near each other (a moved sprite's old and new place, the two
@@ -105,7 +107,7 @@ void SceneView::paintPending()
         return;
     QRegion changed;
     for (const QRect& r : pending_)
-        changed += r;
+        changed += toView(r);
     pending_.clear();
     sinceLastPaint_.restart();
     if (isVisible())
@@ -128,20 +130,67 @@ QRect SceneView::measure(const Component& component)
     return {component.left(), component.top(), box.width, box.height};
 }
 
+double SceneView::fit() const
+{
+    return std::min(width() / double(kSceneRect.width()), height() / double(kSceneRect.height()));
+}
+
+QPointF SceneView::offset() const
+{
+    return QPointF((width() - kSceneRect.width() * fit()) / 2, (height() - kSceneRect.height() * fit()) / 2);
+}
+
+QTransform SceneView::sceneToView() const
+{
+    const QPointF corner = offset();
+    return QTransform::fromTranslate(corner.x(), corner.y()).scale(fit(), fit());
+}
+
+QRect SceneView::toView(const QRect& scene) const
+{
+    return sceneToView().mapRect(QRectF(scene)).toAlignedRect();
+}
+
+void SceneView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const Gauge& gauge = scene_.ProgressBar1;
+    const QRect box(gauge.left(), gauge.top(), gauge.designBox().width, gauge.designBox().height);
+    gaugeStyle_->setScale(fit());
+    gauge_->setGeometry(sceneToView().mapRect(QRectF(box)).toRect());
+    update();
+}
+
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const QTransform toScene = sceneToView().inverted();
+    const QRectF sceneInView = sceneToView().mapRect(QRectF(kSceneRect));
+    // The device painted on: the window's, or an image the view is
+    // rendered into.
+    const double scale = painter.paintEngine()->paintDevice()->devicePixelRatio() * fit();
+    const int density = pictures_.density(PictureSet::densityFor(scale));
+    // Pictures drawn at another density than the screen's are scaled
+    // smoothly (a screen at 1.5, or the scene fitted to a full screen).
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != density);
     // One rectangle of the changed area at a time, each clip a plain
     // rectangle: Qt's raster engine hands a blit through a clip region of
     // more than about a hundred rows to a thread pool and waits for it, which
     // costs more than the blit.
-    for (const QRect& area : event->region())
-        paintArea(painter, area);
+    for (const QRect& area : event->region()) {
+        if (!sceneInView.contains(QRectF(area))) {
+            painter.resetTransform();
+            painter.setClipping(false);
+            painter.fillRect(area, Qt::black);  // the bars beside a fitted scene
+        }
+        painter.setTransform(sceneToView());
+        paintArea(painter, toScene.mapRect(QRectF(area)).toAlignedRect() & kSceneRect, scale, density);
+    }
     if (afterFirstPaint_)
         QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, nullptr));
 }
 
-void SceneView::paintArea(QPainter& painter, const QRect& area)
+void SceneView::paintArea(QPainter& painter, const QRect& area, double scale, int density)
 {
     const QRect& backdrop = rects_[static_cast<std::size_t>(scene_.Image1.order())];
     if (!backdrop.contains(area))
@@ -154,8 +203,17 @@ void SceneView::paintArea(QPainter& painter, const QRect& area)
         painter.setClipRect(box);
         if (component->kind() == ComponentKind::Picture) {
             const QRect& whole = rects_[static_cast<std::size_t>(component->order())];
-            const QImage& image = pictures_.image(static_cast<const Picture*>(component)->picture());
-            painter.drawImage(box.topLeft(), image, box.translated(-whole.topLeft()));
+            const PictureId id = static_cast<const Picture*>(component)->picture();
+            // Only the part inside the box is drawn. Scaled smoothly, it
+            // takes two more picture pixels each way, so that the edge of
+            // the part never shows: each device pixel comes out the same
+            // whichever area is painted.
+            const QRect part = box.translated(-whole.topLeft());
+            const int margin = scale == density ? 0 : 2;
+            const QRect area = QRect(part.topLeft() * density, part.size() * density)
+                                   .adjusted(-margin, -margin, margin, margin)
+                & QRect(QPoint(0, 0), pictures_.size(id, density));
+            pictures_.draw(painter, id, density, whole.topLeft(), area);
         } else if (component->kind() == ComponentKind::Label) {
             drawLabel(painter, static_cast<const Label&>(*component),
                       rects_[static_cast<std::size_t>(component->order())]);

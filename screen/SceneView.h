@@ -5,6 +5,13 @@
 // them is over, at most once per frame of a 60 Hz display: the missiles move
 // a hundred times a second, more often than any screen shows. The load gauge
 // is a real progress bar laid over everything.
+//
+// The scene is 1024 × 768 of its own pixels. In a view of that size it fills
+// the view; in a larger one (the full screen) it is scaled to fit, its shape
+// kept, centred between black bars. Drawn on a screen of more than one
+// device pixel to a scene pixel, or scaled up, it uses the pictures painted
+// at twice the density, and Qt draws its text and gauge at the device's own
+// resolution. Everything the game knows stays in scene pixels.
 #pragma once
 
 #include "screen/LabelFonts.h"
@@ -25,13 +32,17 @@ class QProgressBar;
 
 namespace zardavi {
 
+class GaugeStyle;
+
 class SceneView final : public QWidget, private SceneObserver {
 public:
     SceneView(Scene& scene, const PictureSet& pictures, QWidget* parent = nullptr);
     ~SceneView() override;
 
+    static constexpr QRect kSceneRect{0, 0, 1024, 768};
+
     // Where a component is drawn now (empty while it is hidden), in the
-    // view's pixels; a label's box follows its text in its current font.
+    // scene's pixels; a label's box follows its text in its current font.
     QRect drawnRect(const Component& component) const { return rects_[static_cast<std::size_t>(component.order())]; }
     QProgressBar* gauge() const { return gauge_; }
 
@@ -46,24 +57,36 @@ public:
     // Runs once, from the event loop, after the first paint.
     void setAfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
 
+    // View pixels to a scene pixel, and where the scene's top-left lies in
+    // the view: 1 and 0, 0 in a view of the scene's own size.
+    double fit() const;
+    QPointF offset() const;
+
     static constexpr int kFrameMillis = 16;
     // Extra pixels worth painting to join two changed boxes into one.
     static constexpr int kMergeSlack = 1024;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void componentChanged(const Component& component) override;
     void markChanged(const QRect& area);
     QRect measure(const Component& component);
-    void paintArea(QPainter& painter, const QRect& area);
+    // 'scale' device pixels to a scene pixel, pictures at 'density'.
+    void paintArea(QPainter& painter, const QRect& area, double scale, int density);
     void drawLabel(QPainter& painter, const Label& label, const QRect& box);
+    QTransform sceneToView() const;
+    // The view's pixels that show a rectangle of the scene, whole pixels
+    // covering all of it.
+    QRect toView(const QRect& scene) const;
 
     Scene& scene_;
     const PictureSet& pictures_;
     LabelFonts fonts_;
     QProgressBar* gauge_ = nullptr;
+    GaugeStyle* gaugeStyle_ = nullptr;
     std::array<QRect, kComponentCount> rects_{};
     std::array<QStaticText, kComponentCount> texts_{};
     std::vector<QRect> pending_;

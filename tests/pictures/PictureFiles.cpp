@@ -12,6 +12,14 @@ std::string assetPath(const std::string& name)
     return std::string(ZARDAVI_ASSETS_DIR) + "/" + name;
 }
 
+std::string atScale(const std::string& name, int scale)
+{
+    if (scale == 1)
+        return name;
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@" + std::to_string(scale) + "x" + name.substr(dot);
+}
+
 std::vector<unsigned char> readBytes(const std::string& name)
 {
     std::ifstream in(assetPath(name), std::ios::binary);

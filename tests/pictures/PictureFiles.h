@@ -11,6 +11,10 @@
 namespace pictures {
 
 std::string assetPath(const std::string& name);
+
+// The file of a picture painted at 'scale' (1 or 2): "player.png" at 1,
+// "player@2x.png" at 2.
+std::string atScale(const std::string& name, int scale);
 std::vector<unsigned char> readBytes(const std::string& name);
 
 // Format_ARGB32 (not premultiplied), or a null image when missing.

@@ -1,5 +1,5 @@
-# Runs the painter into a scratch directory and compares every picture with
-# the committed one, byte for byte.
+# Runs the painter into a scratch directory and compares every picture, at
+# both scales, with the committed one, byte for byte.
 #   cmake -DPAINTER=<exe> -DASSETS=<dir> -DOUT=<dir> -P Repaint.cmake
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${PAINTER}" "${OUT}" RESULT_VARIABLE status)
@@ -8,8 +8,15 @@ if(NOT status EQUAL 0)
 endif()
 
 set(stale "")
-foreach(name background.jpg player.png enemy.png projectile.png
-             blast1.png blast2.png blast3.png blast4.png blast5.png)
+set(names "")
+foreach(suffix "" "@2x")
+  foreach(base background.jpg player.png enemy.png projectile.png
+               blast1.png blast2.png blast3.png blast4.png blast5.png)
+    string(REGEX REPLACE "\\.(jpg|png)$" "${suffix}.\\1" name "${base}")
+    list(APPEND names "${name}")
+  endforeach()
+endforeach()
+foreach(name IN LISTS names)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ASSETS}/${name}" "${OUT}/${name}"
                   RESULT_VARIABLE differ)
   if(differ)

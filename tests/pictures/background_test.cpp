@@ -60,24 +60,59 @@ double lightness(const Mean& m)
     return 0.299 * m.r + 0.587 * m.g + 0.114 * m.b;
 }
 
-class Background : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        bytes_ = pictures::readBytes("background.jpg");
-        image_ = pictures::decodeJpeg(bytes_);
-    }
-
-    static std::vector<unsigned char> bytes_;
-    static pictures::RgbImage image_;
+struct Loaded {
+    std::vector<unsigned char> bytes;
+    pictures::RgbImage image;
 };
 
-std::vector<unsigned char> Background::bytes_;
-pictures::RgbImage Background::image_;
+// The photograph for ordinary screens and the one for twice the density,
+// each read and decoded once. Rows and columns are given in the picture's
+// layout and cover 'scale' rows or columns of the file.
+class Background : public ::testing::TestWithParam<int> {
+protected:
+    Background()
+        : bytes_(loaded(GetParam()).bytes)
+        , image_(loaded(GetParam()).image)
+    {
+    }
+
+    static const Loaded& loaded(int scale)
+    {
+        static Loaded byScale[3];
+        Loaded& l = byScale[scale];
+        if (l.bytes.empty()) {
+            l.bytes = pictures::readBytes(pictures::atScale("background.jpg", scale));
+            l.image = pictures::decodeJpeg(l.bytes);
+        }
+        return l;
+    }
+
+    int scale() const { return GetParam(); }
+    // The mean colour of a stretch of the layout's row, over the file's
+    // rows and columns that make it.
+    Mean mean(int row, int firstColumn, int columns) const
+    {
+        const int s = scale();
+        Mean m;
+        for (int dy = 0; dy < s; ++dy) {
+            const Mean part = meanOf(image_, row * s + dy, firstColumn * s, columns * s);
+            m.r += part.r / s;
+            m.g += part.g / s;
+            m.b += part.b / s;
+        }
+        return m;
+    }
+
+    const std::vector<unsigned char>& bytes_;
+    const pictures::RgbImage& image_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, Background, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
 
 }  // namespace
 
-TEST_F(Background, IsABaselineJfifWithHalvedChroma)
+TEST_P(Background, IsABaselineJfifWithHalvedChroma)
 {
     ASSERT_GE(bytes_.size(), 4u);
     EXPECT_EQ(bytes_[0], 0xFF);
@@ -105,8 +140,8 @@ TEST_F(Background, IsABaselineJfifWithHalvedChroma)
         ASSERT_EQ(s.marker, 0xC0) << "not a baseline frame";
         ASSERT_EQ(s.body.size(), 6u + 3u * 3u);
         EXPECT_EQ(s.body[0], 8) << "precision";
-        EXPECT_EQ(s.body[1] << 8 | s.body[2], 768);
-        EXPECT_EQ(s.body[3] << 8 | s.body[4], 1024);
+        EXPECT_EQ(s.body[1] << 8 | s.body[2], 768 * scale());
+        EXPECT_EQ(s.body[3] << 8 | s.body[4], 1024 * scale());
         ASSERT_EQ(s.body[5], 3) << "components";
         EXPECT_EQ(s.body[6 + 1], 0x22) << "luma sampling";
         EXPECT_EQ(s.body[9 + 1], 0x11) << "blue chroma sampling";
@@ -115,26 +150,28 @@ TEST_F(Background, IsABaselineJfifWithHalvedChroma)
     EXPECT_EQ(frames, 1);
 }
 
-TEST_F(Background, DecodesToTheFullWindow)
+TEST_P(Background, DecodesToTheFullWindow)
 {
-    EXPECT_EQ(image_.width, 1024);
-    EXPECT_EQ(image_.height, 768);
+    EXPECT_EQ(image_.width, 1024 * scale());
+    EXPECT_EQ(image_.height, 768 * scale());
 }
 
 // Checked on the decoded picture: halved chroma and the DCT smear the one-pixel
 // lines into their neighbours, and what counts is what the player sees.
-TEST_F(Background, FrameRowsHaveTheirColours)
+TEST_P(Background, FrameRowsHaveTheirColours)
 {
-    ASSERT_EQ(image_.width, 1024);
-    ASSERT_EQ(image_.height, 768);
+    const int s = scale();
+    ASSERT_EQ(image_.width, 1024 * s);
+    ASSERT_EQ(image_.height, 768 * s);
 
     for (const int row : {25, 31, 57, 742}) {
         SCOPED_TRACE(row);
-        for (int x = 0; x < 1024; ++x) {
-            const QRgb c = image_.at(x, row);
-            ASSERT_TRUE(qRed(c) >= 215 && qGreen(c) >= 215 && qBlue(c) >= 215)
-                << "not near-white at column " << x << ": " << qRed(c) << "," << qGreen(c) << "," << qBlue(c);
-        }
+        for (int y = row * s; y < (row + 1) * s; ++y)
+            for (int x = 0; x < image_.width; ++x) {
+                const QRgb c = image_.at(x, y);
+                ASSERT_TRUE(qRed(c) >= 215 && qGreen(c) >= 215 && qBlue(c) >= 215)
+                    << "not near-white at " << x << "," << y << ": " << qRed(c) << "," << qGreen(c) << "," << qBlue(c);
+            }
     }
 
     const struct {
@@ -143,8 +180,8 @@ TEST_F(Background, FrameRowsHaveTheirColours)
     for (const auto& band : bands) {
         for (int row = band.first; row <= band.last; ++row) {
             SCOPED_TRACE(row);
-            const Mean left = meanOf(image_, row, 0, 16);
-            const Mean right = meanOf(image_, row, 1008, 16);
+            const Mean left = mean(row, 0, 16);
+            const Mean right = mean(row, 1008, 16);
             EXPECT_NEAR(left.r, 88, 16);
             EXPECT_NEAR(left.g, 97, 16);
             EXPECT_NEAR(left.b, 126, 16);
@@ -156,15 +193,15 @@ TEST_F(Background, FrameRowsHaveTheirColours)
 
     for (int row = 26; row <= 30; ++row) {
         SCOPED_TRACE(row);
-        EXPECT_LT(lightness(meanOf(image_, row, 0, 1024)), 70.0) << "the strip between the bands is sky";
+        EXPECT_LT(lightness(mean(row, 0, 1024)), 70.0) << "the strip between the bands is sky";
     }
 
     for (int row = 743; row <= 767; ++row) {
         SCOPED_TRACE(row);
-        const Mean left = meanOf(image_, row, 0, 16);
-        const Mean right = meanOf(image_, row, 1008, 16);
-        EXPECT_GT(lightness(left), lightness(meanOf(image_, 12, 0, 16)) + 20) << "lighter than the top bands";
-        EXPECT_GT(lightness(right), lightness(meanOf(image_, 12, 1008, 16)) + 10);
+        const Mean left = mean(row, 0, 16);
+        const Mean right = mean(row, 1008, 16);
+        EXPECT_GT(lightness(left), lightness(mean(12, 0, 16)) + 20) << "lighter than the top bands";
+        EXPECT_GT(lightness(right), lightness(mean(12, 1008, 16)) + 10);
         EXPECT_GT(left.b, left.r);
         EXPECT_GT(right.b, right.r);
     }
@@ -172,15 +209,16 @@ TEST_F(Background, FrameRowsHaveTheirColours)
 
 // Small black captions stand on the bands: they must be smooth, with no
 // texture or speckle from the picture underneath.
-TEST_F(Background, CaptionBandsAreCalm)
+TEST_P(Background, CaptionBandsAreCalm)
 {
-    ASSERT_EQ(image_.width, 1024);
+    const int s = scale();
+    ASSERT_EQ(image_.width, 1024 * s);
     const struct {
         int first, last;
     } calm[] = {{1, 23}, {33, 55}, {744, 766}};
     for (const auto& band : calm) {
-        for (int row = band.first; row <= band.last; ++row) {
-            for (int x = 1; x < 1024; ++x) {
+        for (int row = band.first * s; row < (band.last + 1) * s; ++row) {
+            for (int x = 1; x < image_.width; ++x) {
                 const QRgb a = image_.at(x - 1, row);
                 const QRgb b = image_.at(x, row);
                 ASSERT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 12)

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-using pictures::loadPng;
-
 namespace {
 
 const char* const kOnOffSprites[] = {"player.png", "enemy.png", "projectile.png"};
@@ -30,9 +28,22 @@ int countDrawn(const QImage& image, int minAlpha)
     return n;
 }
 
+// Every sprite is checked as painted for ordinary screens and as painted at
+// twice the density; positions and sizes are given at the first and grow
+// with the scale.
+class Sprites : public ::testing::TestWithParam<int> {
+protected:
+    int scale() const { return GetParam(); }
+    QImage load(const std::string& name) const { return pictures::loadPng(pictures::atScale(name, scale())); }
+    QRect scaled(const QRect& r) const { return {r.topLeft() * scale(), r.size() * scale()}; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scales, Sprites, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
+
 }  // namespace
 
-TEST(Sprites, EachHasItsSize)
+TEST_P(Sprites, EachHasItsSize)
 {
     const struct {
         const char* file;
@@ -44,18 +55,18 @@ TEST(Sprites, EachHasItsSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QImage image = loadPng(c.file);
+        const QImage image = load(c.file);
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.width(), c.width);
-        EXPECT_EQ(image.height(), c.height);
+        EXPECT_EQ(image.width(), c.width * scale());
+        EXPECT_EQ(image.height(), c.height * scale());
     }
 }
 
-TEST(Sprites, PlanesAndProjectileAreOpaqueOrClear)
+TEST_P(Sprites, PlanesAndProjectileAreOpaqueOrClear)
 {
     for (const char* file : kOnOffSprites) {
         SCOPED_TRACE(file);
-        const QImage image = loadPng(file);
+        const QImage image = load(file);
         ASSERT_FALSE(image.isNull());
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -66,11 +77,11 @@ TEST(Sprites, PlanesAndProjectileAreOpaqueOrClear)
     }
 }
 
-TEST(Sprites, ExplosionFramesHaveSoftEdges)
+TEST_P(Sprites, ExplosionFramesHaveSoftEdges)
 {
     for (const char* file : kBlasts) {
         SCOPED_TRACE(file);
-        const QImage image = loadPng(file);
+        const QImage image = load(file);
         ASSERT_FALSE(image.isNull());
         std::set<int> partial;
         for (int y = 0; y < image.height(); ++y)
@@ -85,7 +96,7 @@ TEST(Sprites, ExplosionFramesHaveSoftEdges)
 
 // The scene draws each picture from its box's top-left, cut to the box; a
 // drawn pixel outside any box showing the picture would be lost there.
-TEST(Sprites, EveryDrawnPixelLiesInsideEveryBoxShowingIt)
+TEST_P(Sprites, EveryDrawnPixelLiesInsideEveryBoxShowingIt)
 {
     const struct {
         const char* file;
@@ -102,7 +113,7 @@ TEST(Sprites, EveryDrawnPixelLiesInsideEveryBoxShowingIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const QImage image = loadPng(c.file);
+        const QImage image = load(c.file);
         ASSERT_FALSE(image.isNull());
         int drawn = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -110,47 +121,50 @@ TEST(Sprites, EveryDrawnPixelLiesInsideEveryBoxShowingIt)
                 if (qAlpha(image.pixel(x, y)) == 0)
                     continue;
                 ++drawn;
-                for (const QRect& area : c.areas)
+                for (const QRect& logical : c.areas) {
+                    const QRect area = scaled(logical);
                     ASSERT_TRUE(area.contains(x, y)) << "drawn pixel " << x << "," << y << " outside "
                                                      << area.width() << "x" << area.height() << "+"
                                                      << area.x() << "+" << area.y();
+                }
             }
         EXPECT_GT(drawn, 0);
     }
 }
 
-TEST(Sprites, ExplosionShrinksFrameByFrame)
+TEST_P(Sprites, ExplosionShrinksFrameByFrame)
 {
-    int previous = 72 * 72 + 1;
+    const int side = 72 * scale();
+    int previous = side * side + 1;
     for (const char* file : kBlasts) {
         SCOPED_TRACE(file);
-        const int solid = countDrawn(loadPng(file), 128);
+        const int solid = countDrawn(load(file), 128);
         EXPECT_GT(solid, 0);
         EXPECT_LT(solid, previous);
         previous = solid;
     }
     // The first frame is the big flash: it spreads nearly edge to edge.
-    const QImage first = loadPng("blast1.png");
-    int left = 72, right = -1, top = 72, bottom = -1;
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 72; ++x)
+    const QImage first = load("blast1.png");
+    int left = side, right = -1, top = side, bottom = -1;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             if (qAlpha(first.pixel(x, y)) >= 32) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
-    EXPECT_GE(right - left + 1, 60);
-    EXPECT_GE(bottom - top + 1, 60);
+    EXPECT_GE(right - left + 1, 60 * scale());
+    EXPECT_GE(bottom - top + 1, 60 * scale());
 }
 
-TEST(Planes, PlayerCarriesRedMarksExactlyAtTheWingRoots)
+TEST_P(Sprites, PlayerCarriesRedMarksExactlyAtTheWingRoots)
 {
-    const QImage plane = loadPng("player.png");
+    const QImage plane = load("player.png");
     ASSERT_FALSE(plane.isNull());
     for (const int firstColumn : {17, 51}) {
         SCOPED_TRACE(firstColumn);
-        const QRect mark(firstColumn, 29, 3, 4);
+        const QRect mark = scaled(QRect(firstColumn, 29, 3, 4));
         // The mark and a one-pixel ring around it: red inside, nothing red around.
         for (int y = mark.top() - 1; y <= mark.bottom() + 1; ++y)
             for (int x = mark.left() - 1; x <= mark.right() + 1; ++x)
@@ -158,35 +172,37 @@ TEST(Planes, PlayerCarriesRedMarksExactlyAtTheWingRoots)
     }
 }
 
-TEST(Planes, PlayerIsAGreenJetWithABlueCanopy)
+TEST_P(Sprites, PlayerIsAGreenJetWithABlueCanopy)
 {
-    const QImage plane = loadPng("player.png");
+    const QImage plane = load("player.png");
     ASSERT_FALSE(plane.isNull());
+    const int side = 72 * scale();
     int opaque = 0, green = 0, blueNearNose = 0;
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 72; ++x) {
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const QRgb c = plane.pixel(x, y);
             if (qAlpha(c) == 0)
                 continue;
             ++opaque;
             green += qGreen(c) > qRed(c) && qGreen(c) > qBlue(c);
-            blueNearNose += y < 30 && qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 20;
+            blueNearNose += y < 30 * scale() && qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 20;
         }
     EXPECT_GT(green * 2, opaque);
-    EXPECT_GE(blueNearNose, 12);
+    EXPECT_GE(blueNearNose, 12 * scale() * scale());
 }
 
-TEST(Planes, EnemyIsThePlayerTurnedAroundInRed)
+TEST_P(Sprites, EnemyIsThePlayerTurnedAroundInRed)
 {
-    const QImage player = loadPng("player.png");
-    const QImage enemy = loadPng("enemy.png");
+    const QImage player = load("player.png");
+    const QImage enemy = load("enemy.png");
     ASSERT_FALSE(player.isNull());
     ASSERT_FALSE(enemy.isNull());
+    const int last = 72 * scale() - 1;
     int opaque = 0, red = 0;
-    for (int y = 0; y < 72; ++y)
-        for (int x = 0; x < 72; ++x) {
+    for (int y = 0; y <= last; ++y)
+        for (int x = 0; x <= last; ++x) {
             const QRgb c = enemy.pixel(x, y);
-            ASSERT_EQ(qAlpha(c), qAlpha(player.pixel(71 - x, 71 - y))) << "at " << x << "," << y;
+            ASSERT_EQ(qAlpha(c), qAlpha(player.pixel(last - x, last - y))) << "at " << x << "," << y;
             if (qAlpha(c) == 0)
                 continue;
             ++opaque;
@@ -195,26 +211,29 @@ TEST(Planes, EnemyIsThePlayerTurnedAroundInRed)
     EXPECT_GT(red * 2, opaque);
 }
 
-TEST(Projectile, IsTheThreePixelBarWithADarkCore)
+TEST_P(Sprites, ProjectileIsTheThreePixelBarWithADarkCore)
 {
-    const QImage bar = loadPng("projectile.png");
+    const QImage bar = load("projectile.png");
     ASSERT_FALSE(bar.isNull());
+    const int s = scale();
+    // In the bar's own pixels; each stands for s x s pixels of the file.
     auto expected = [](int x, int y) {
         if (x == 7)
             return y >= 4 && y <= 11;
         return (x == 6 || x == 8) && y >= 6 && y <= 10;
     };
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            EXPECT_EQ(qAlpha(bar.pixel(x, y)) == 255, expected(x, y)) << "at " << x << "," << y;
+    for (int y = 0; y < 16 * s; ++y)
+        for (int x = 0; x < 16 * s; ++x)
+            EXPECT_EQ(qAlpha(bar.pixel(x, y)) == 255, expected(x / s, y / s)) << "at " << x << "," << y;
 
+    auto at = [&](int x, int y) { return bar.pixel(x * s + s - 1, y * s + s - 1); };
     for (const int y : {4, 5, 11})
-        EXPECT_TRUE(isRed(bar.pixel(7, y))) << "point or tail at row " << y;
+        EXPECT_TRUE(isRed(at(7, y))) << "point or tail at row " << y;
     for (int y = 6; y <= 10; ++y) {
         SCOPED_TRACE(y);
-        EXPECT_TRUE(isRed(bar.pixel(6, y)));
-        EXPECT_TRUE(isRed(bar.pixel(8, y)));
-        const QRgb core = bar.pixel(7, y);
+        EXPECT_TRUE(isRed(at(6, y)));
+        EXPECT_TRUE(isRed(at(8, y)));
+        const QRgb core = at(7, y);
         EXPECT_LT(qRed(core), 100);
         EXPECT_LT(qGreen(core), 60);
         EXPECT_LT(qBlue(core), 60);

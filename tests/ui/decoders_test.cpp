@@ -4,6 +4,8 @@
 #include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"
 #include "screen/LargePageImage.h"
+#include "screen/PictureSet.h"
+#include "screen/PlanarPicture.h"
 #include "screen/PngDecoder.h"
 
 #include <QImage>
@@ -22,8 +24,20 @@ const char* const kSprites[] = {
     ":/pictures/player.png", ":/pictures/enemy.png",  ":/pictures/projectile.png",
     ":/pictures/blast1.png", ":/pictures/blast2.png", ":/pictures/blast3.png",
     ":/pictures/blast4.png", ":/pictures/blast5.png",
+    ":/pictures/player@2x.png", ":/pictures/enemy@2x.png",  ":/pictures/projectile@2x.png",
+    ":/pictures/blast1@2x.png", ":/pictures/blast2@2x.png", ":/pictures/blast3@2x.png",
+    ":/pictures/blast4@2x.png", ":/pictures/blast5@2x.png",
 };
 const char* const kBackground = ":/pictures/background.jpg";
+
+// The photograph kept in its planes, converted whole; null when it is not.
+QImage planar(const QByteArray& bytes)
+{
+    const PlanarPicture picture = decodeJpegPlanar(bytes);
+    if (picture.isNull())
+        return {};
+    return picture.rgb(QRect(QPoint(0, 0), picture.size())).convertToFormat(QImage::Format_RGB888);
+}
 
 TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
 {
@@ -38,23 +52,64 @@ TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
 
 TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
 {
-    const QImage ours = decodeJpeg(embeddedBytes(kBackground));
-    const QImage qts = QImage(QString::fromLatin1(kBackground)).convertToFormat(QImage::Format_RGB888);
-    ASSERT_EQ(ours.size(), QSize(1024, 768));
-    ASSERT_EQ(qts.size(), ours.size());
-    int worst = 0;
-    long long total = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        const uchar* a = ours.constScanLine(y);
-        const uchar* b = qts.constScanLine(y);
-        for (int i = 0; i < ours.width() * 3; ++i) {
-            const int difference = std::abs(int(a[i]) - int(b[i]));
-            worst = std::max(worst, difference);
-            total += difference;
+    const char* const fine = ":/pictures/background@2x.jpg";
+    // Kept in its planes, the colour of each 2 x 2 block is not blended
+    // into its neighbours' as decoders do: a few levels more at colour edges.
+    const struct {
+        const char* resource;
+        QSize size;
+        std::function<QImage(const QByteArray&)> decode;
+        int worst;
+        double mean;
+    } backgrounds[] = {
+        {kBackground, {1024, 768}, decodeJpeg, 8, 1.5},
+        {fine, {2048, 1536}, decodeJpeg, 8, 1.5},
+        {fine, {2048, 1536}, planar, 64, 1.5},
+    };
+    for (const auto& background : backgrounds) {
+        SCOPED_TRACE(background.resource);
+        const QImage ours = background.decode(embeddedBytes(background.resource));
+        const QImage qts = QImage(QString::fromLatin1(background.resource)).convertToFormat(QImage::Format_RGB888);
+        ASSERT_EQ(ours.size(), background.size);
+        ASSERT_EQ(qts.size(), ours.size());
+        int worst = 0;
+        long long total = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            const uchar* a = ours.constScanLine(y);
+            const uchar* b = qts.constScanLine(y);
+            for (int i = 0; i < ours.width() * 3; ++i) {
+                const int difference = std::abs(int(a[i]) - int(b[i]));
+                worst = std::max(worst, difference);
+                total += difference;
+            }
         }
+        EXPECT_LE(worst, background.worst);
+        EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), background.mean);
     }
-    EXPECT_LE(worst, 8);
-    EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), 1.5);
+}
+
+// Each set holds every picture at its density; a set that is asked for
+// before it was decoded is decoded then.
+TEST(PictureSet, EachDensityHoldsThePicturesAtItsSize)
+{
+    const PictureSet pictures(1);
+    const struct {
+        int density;
+        PictureId id;
+        QSize size;
+    } cases[] = {
+        {1, PictureId::Background, {1024, 768}}, {1, PictureId::PlayerPlane, {72, 72}},
+        {1, PictureId::Projectile, {16, 16}},    {2, PictureId::Background, {2048, 1536}},
+        {2, PictureId::EnemyPlane, {144, 144}},  {2, PictureId::Blast5, {144, 144}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.density);
+        EXPECT_EQ(pictures.density(c.density), c.density);
+        EXPECT_EQ(pictures.size(c.id, c.density), c.size);
+    }
+    EXPECT_EQ(PictureSet::densityFor(1.0), 1);
+    EXPECT_EQ(PictureSet::densityFor(1.25), 2);
+    EXPECT_EQ(PictureSet::densityFor(2.0), 2);
 }
 
 TEST(PictureDecoders, DamagedDataGivesNoPicture)
@@ -76,6 +131,10 @@ TEST(PictureDecoders, DamagedDataGivesNoPicture)
         {"JPEG cut after its header", decodeJpeg, jpeg.left(700)},
         {"JPEG cut in half", decodeJpeg, jpeg.left(jpeg.size() / 2)},
         {"JPEG scrambled after its header", decodeJpeg, corrupt(jpeg, 700)},
+        {"empty JPEG, in planes", planar, QByteArray()},
+        {"not a JPEG, in planes", planar, png},
+        {"JPEG cut in half, in planes", planar, jpeg.left(jpeg.size() / 2)},
+        {"JPEG scrambled after its header, in planes", planar, corrupt(jpeg, 700)},
         {"empty PNG", decodePng, QByteArray()},
         {"not a PNG", decodePng, jpeg},
         {"PNG cut in half", decodePng, png.left(png.size() / 2)},

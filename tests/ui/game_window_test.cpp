@@ -5,6 +5,8 @@
 #include "app/QtShell.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,6 +138,60 @@ TEST_F(GameWindowTest, InputMethodCommitsReachTheGameAsCharacters)
     EXPECT_EQ(typed, U"wű");
 }
 
+// F11 switches full screen and Escape leaves it, neither reaching the game;
+// characters typed in full screen still do, and no switch activates.
+TEST_F(GameWindowTest, F11AndEscapeSwitchFullScreenWithoutReachingTheGame)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->geometry();
+    const QRect windowed(0, 0, 1024, 768);
+    struct Step {
+        Qt::Key key;
+        QString text;
+        bool autoRepeat;
+        bool fullScreenAfter;
+    };
+    const Step steps[] = {
+        {Qt::Key_Escape, "\x1b", false, false}, // in a window Escape does nothing
+        {Qt::Key_F11, "", false, true},
+        {Qt::Key_F11, "", true, true},           // held down: one switch only
+        {Qt::Key_D, "d", false, true},
+        {Qt::Key_Escape, "\x1b", false, false},
+        {Qt::Key_F11, "", false, true},
+        {Qt::Key_A, "a", true, true},
+        {Qt::Key_F11, "", false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+        press(step.key, step.text, step.autoRepeat);
+        EXPECT_EQ(window.fullScreen().active(), step.fullScreenAfter);
+        EXPECT_EQ(window.geometry(), step.fullScreenAfter ? screen : windowed);
+        // The scene is fitted into the window, whatever its size.
+        EXPECT_EQ(window.view().geometry(), window.rect());
+    }
+    EXPECT_EQ(typed, U"da");
+    EXPECT_EQ(activations, 1);
+}
+
+// The setup gives the window its size while it may be in full screen: the
+// size is kept for the way back. A window whose size is fixed has the limit
+// lifted in full screen and given back after.
+TEST_F(GameWindowTest, FullScreenKeepsTheWindowedSizeAndItsLimits)
+{
+    window.setFixedSize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.fullScreen().enter();
+    EXPECT_EQ(window.geometry(), window.screen()->geometry());
+    window.fullScreen().setWindowedSize(QSize(1024, 768));
+    EXPECT_EQ(window.geometry(), window.screen()->geometry());
+    window.fullScreen().leave();
+    EXPECT_EQ(window.geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(window.minimumSize(), QSize(1024, 768));
+    EXPECT_EQ(window.maximumSize(), QSize(1024, 768));
+}
+
 TEST_F(GameWindowTest, TheDesktopsCloseActsAsQ)
 {
     window.show();
@@ -158,6 +214,33 @@ TEST(QtShellTest, StartShowsTheGameSetUpAndInfoClosingRunsTheSetupAgain)
     shell.infoWindowClosed();
     EXPECT_EQ(game.state.MissilesLeft, 10);
     EXPECT_TRUE(game.Timer1.enabled());
+}
+
+// Switching to full screen and back is no activation: the game runs on as it
+// was. Closing the information window in full screen sets the game up
+// without leaving full screen.
+TEST(QtShellTest, FullScreenRunsTheGameOnWithoutASetup)
+{
+    QtShell shell;
+    TForm1& game = shell.form1();
+    shell.start(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.gameWindow()));
+    EXPECT_TRUE(shell.gameWindow().fullScreen().active());
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+
+    game.FormKeyPress(U'f');
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
+        QCoreApplication::sendEvent(&shell.gameWindow(), &f11);
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(game.state.MissilesLeft, 9);
+    EXPECT_TRUE(game.Timer1.enabled());
+
+    shell.infoWindowClosed();
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    EXPECT_TRUE(shell.gameWindow().fullScreen().active());
+    EXPECT_EQ(shell.gameWindow().geometry(), shell.gameWindow().screen()->geometry());
 }
 
 TEST(QtShellTest, TheEnemyDescendsInRealTime)

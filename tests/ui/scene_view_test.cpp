@@ -181,6 +181,45 @@ TEST_F(SceneViewTest, ChangesWithinAFrameArePaintedTogether)
     EXPECT_EQ(paints, 1);
 }
 
+// In a view larger than the scene (the full screen) the scene is scaled to
+// fit, its shape kept, centred between black bars, the gauge with it.
+TEST_F(SceneViewTest, AFittedSceneIsCentredBetweenBlackBars)
+{
+    view.resize(1600, 900);
+    QImage image(1600, 900, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    view.render(&image);
+    // 900 / 768: the scene is 1200 wide, from column 200.
+    EXPECT_DOUBLE_EQ(view.fit(), 900.0 / 768.0);
+    EXPECT_EQ(view.offset(), QPointF(200, 0));
+    EXPECT_EQ(view.gauge()->geometry(), QRect(331, 9, 226, 20));
+    for (const int y : {0, 450, 899}) {
+        SCOPED_TRACE(y);
+        for (const int x : {0, 199, 1401, 1599})
+            EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x;
+        // The scene's light bottom band reaches the scene's edges.
+        for (const int x : {201, 800, 1398})
+            EXPECT_GT(qGray(image.pixel(x, 895)), 120) << x;
+    }
+}
+
+// Drawn at twice the density, the background is the finer picture, pixel
+// for pixel, not the ordinary one enlarged.
+TEST_F(SceneViewTest, AtTwiceTheDensityTheFinerPicturesAreDrawnPixelForPixel)
+{
+    QImage image(2048, 1536, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::magenta);
+    view.render(&image);
+    ASSERT_EQ(pictures.size(PictureId::Background, 2), image.size());
+    // A stretch of sky no component covers before the first setup.
+    const QRect sky(1400, 800, 200, 200);
+    const QImage fine = pictures.pixels(PictureId::Background, 2, sky);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x)
+            ASSERT_EQ(image.pixel(sky.topLeft() + QPoint(x, y)), fine.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(SceneViewTest, TheGaugeIsFilledInSegmentsInProportion)
 {
     scene.ProgressBar1.step(50);

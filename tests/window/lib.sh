@@ -23,12 +23,13 @@ fail() {
     exit 1
 }
 
-# start_display WM: WM is "none" or "openbox". The screen is larger than the
-# game's window, so a window that is not placed at 1024 x 768 shows it.
+# start_display WM [SCREEN]: WM is "none" or "openbox"; SCREEN the screen's
+# size, 1280x1024 unless given. It is larger than the game's window, so a
+# window that is not placed at 1024 x 768 shows it.
 start_display() {
-    local wm=$1
+    local wm=$1 size=${2:-1280x1024}
     exec 9>"$WORK/displayfd"
-    Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     local n
     for n in $(seq 100); do

@@ -1,7 +1,6 @@
 #!/bin/bash
 # The built game in a real X window: placed and sized right, drawing its
-# scene in its own fonts, and ending at once with exit status 0 on q. A scale
-# factor asked for by the desktop does not resize the scene.
+# scene in its own fonts, and ending at once with exit status 0 on q.
 #   real_window_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -9,7 +8,7 @@ GAME=$1
 WM=$2
 
 start_display "$WM"
-export QT_SCALE_FACTOR=2
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 start_game "$GAME"
 W=$GAME_WINDOW
 

@@ -18,10 +18,11 @@ const Rgb kFrameLine{238, 241, 248};
 void band(Canvas& canvas, int firstRow, int lastRow, Rgb left, Rgb right)
 {
     const int rows = lastRow - firstRow;
-    for (int y = firstRow; y <= lastRow; ++y) {
-        const float bevel = rows > 0 ? 5.0f - 10.0f * static_cast<float>(y - firstRow) / rows : 0.0f;
+    for (int y = firstRow * canvas.s; y < (lastRow + 1) * canvas.s; ++y) {
+        const float row = static_cast<float>(canvas.logical(y) - firstRow);
+        const float bevel = rows > 0 ? 5.0f - 10.0f * row / rows : 0.0f;
         for (int x = 0; x < canvas.w; ++x) {
-            const Rgb c = mix(left, right, static_cast<float>(x) / (canvas.w - 1));
+            const Rgb c = mix(left, right, static_cast<float>(canvas.logical(x)) / (kBackgroundWidth - 1));
             canvas.at(x, y) = c + Rgb{bevel, bevel, bevel};
         }
     }
@@ -29,8 +30,9 @@ void band(Canvas& canvas, int firstRow, int lastRow, Rgb left, Rgb right)
 
 void line(Canvas& canvas, int row)
 {
-    for (int x = 0; x < canvas.w; ++x)
-        canvas.at(x, row) = kFrameLine;
+    for (int y = row * canvas.s; y < (row + 1) * canvas.s; ++y)
+        for (int x = 0; x < canvas.w; ++x)
+            canvas.at(x, y) = kFrameLine;
 }
 
 }  // namespace
@@ -56,9 +58,9 @@ void paintGrain(Canvas& canvas)
     }
 }
 
-QImage paintBackground()
+QImage paintBackground(int scale)
 {
-    Canvas canvas(kBackgroundWidth, kBackgroundHeight);
+    Canvas canvas(kBackgroundWidth, kBackgroundHeight, scale);
     paintSky(canvas);
     paintLightning(canvas);
     paintHills(canvas);

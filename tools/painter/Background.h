@@ -37,6 +37,7 @@ void paintStrikeGlow(Canvas& canvas);  // over the city, where bolts meet it
 void paintGrain(Canvas& canvas);
 void paintFrame(Canvas& canvas);
 
-QImage paintBackground();  // Format_RGB888
+// 1024 x 768 times 'scale' (1 or 2), Format_RGB888.
+QImage paintBackground(int scale);
 
 }  // namespace painter

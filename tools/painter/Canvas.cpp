@@ -63,6 +63,13 @@ void Canvas::blend(int x, int y, Rgb colour, float alpha)
     p = mix(p, colour, std::min(alpha, 1.0f));
 }
 
+void Canvas::blendCell(int x, int y, Rgb colour, float alpha)
+{
+    for (int dy = 0; dy < s; ++dy)
+        for (int dx = 0; dx < s; ++dx)
+            blend(x * s + dx, y * s + dy, colour, alpha);
+}
+
 void Canvas::addLight(const Field& light, Rgb tint, float strength)
 {
     for (size_t i = 0; i < px.size(); ++i)

@@ -34,19 +34,31 @@ public:
 };
 
 // Colours in 0..255 floats; light is added freely and clipped only on output.
+// A canvas of 'scale' device pixels to every pixel of the picture's layout
+// (its logical pixels): the same picture, painted finer.
 class Canvas {
 public:
-    Canvas(int width, int height) : w(width), h(height), px(static_cast<size_t>(width) * height) {}
+    Canvas(int width, int height, int scale = 1)
+        : w(width * scale), h(height * scale), s(scale), px(static_cast<size_t>(w) * h) {}
 
     Rgb& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
     const Rgb& at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
 
+    // The logical position a device row or column samples: its centre, in
+    // the units of the layout; at scale 1 exactly the index itself.
+    double logical(int device) const { return (device + 0.5) / s - 0.5; }
+    int columns() const { return w / s; }  // in logical pixels
+    bool insideCell(int x, int y) const { return x >= 0 && y >= 0 && x < w / s && y < h / s; }
+
     void blend(int x, int y, Rgb colour, float alpha);
+    // Blends every device pixel of the logical pixel x, y.
+    void blendCell(int x, int y, Rgb colour, float alpha);
     void addLight(const Field& light, Rgb tint, float strength);
     QImage toImage() const;  // Format_RGB888
 
     int w, h;
+    int s;
     std::vector<Rgb> px;
 };
 

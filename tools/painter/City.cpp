@@ -42,16 +42,34 @@ int extraHeight(int x)
     return static_cast<int>(48.0f * std::exp(-u * u));
 }
 
+// Buildings, windows and lamps are laid out in whole logical pixels, each
+// filling its scale x scale device pixels; light, glow and reflections are
+// worked out for every device pixel.
 struct CityPainter {
     Canvas& canvas;
     Field lights;
 
+    void setLight(int x, int y, float value)
+    {
+        for (int dy = 0; dy < canvas.s; ++dy)
+            for (int dx = 0; dx < canvas.s; ++dx)
+                lights.at(x * canvas.s + dx, y * canvas.s + dy) = value;
+    }
+
+    void addLight(int x, int y, float value)
+    {
+        for (int dy = 0; dy < canvas.s; ++dy)
+            for (int dx = 0; dx < canvas.s; ++dx)
+                lights.at(x * canvas.s + dx, y * canvas.s + dy) += value;
+    }
+
     void glowBehind(int row, float strength, std::uint32_t key)
     {
-        for (int y = std::max(0, row - 90); y < row && y <= kCityLastRow; ++y) {
-            const float fall = std::exp(-(row - y) / 16.0f);
+        const int s = canvas.s;
+        for (int y = std::max(0, row - 90) * s; y < row * s && y < (kCityLastRow + 1) * s; ++y) {
+            const float fall = std::exp(-static_cast<float>(row - canvas.logical(y)) / 16.0f);
             for (int x = 0; x < canvas.w; ++x) {
-                const float patch = static_cast<float>(0.45 + fractalNoise(x / 60.0, row, 3, key));
+                const float patch = static_cast<float>(0.45 + fractalNoise(canvas.logical(x) / 60.0, row, 3, key));
                 canvas.at(x, y) = canvas.at(x, y) + kStreetGlow * (strength * fall * patch);
             }
         }
@@ -63,15 +81,15 @@ struct CityPainter {
         const Rgb wall = mix(Rgb{11, 10, 21} * shade, kHaze, row.haze);
         const Rgb roofRim = mix(Rgb{64, 58, 110}, kHaze, row.haze);
         for (int y = top; y <= kCityLastRow; ++y) {
-            for (int x = left; x < left + width && x < canvas.w; ++x) {
+            for (int x = left; x < left + width && x < canvas.columns(); ++x) {
                 Rgb c = wall;
                 if (y == top)
                     c = roofRim;
                 else if (x == left)
                     c = mix(wall, roofRim, 0.3f);
-                canvas.blend(x, y, c, 1.0f);
-                if (canvas.inside(x, y))
-                    lights.at(x, y) = 0.0f;  // hidden lamps behind must not bloom
+                canvas.blendCell(x, y, c, 1.0f);
+                if (canvas.insideCell(x, y))
+                    setLight(x, y, 0.0f);  // hidden lamps behind must not bloom
             }
         }
         windows(row, rng, left, width, top);
@@ -81,9 +99,9 @@ struct CityPainter {
             const int mx = left + width / 2;
             const int mastTop = top - 6 - rng.below(10);
             for (int y = mastTop; y < top; ++y)
-                canvas.blend(mx, y, mix(Rgb{40, 34, 60}, kHaze, row.haze), 1.0f);
-            canvas.blend(mx, mastTop - 1, Rgb{255, 50, 40}, 1.0f);
-            lights.at(mx, mastTop - 1) += 1.5f;
+                canvas.blendCell(mx, y, mix(Rgb{40, 34, 60}, kHaze, row.haze), 1.0f);
+            canvas.blendCell(mx, mastTop - 1, Rgb{255, 50, 40}, 1.0f);
+            addLight(mx, mastTop - 1, 1.5f);
         }
     }
 
@@ -106,13 +124,13 @@ struct CityPainter {
                 const float bright = lit ? static_cast<float>(rng.range(0.6, 1.0)) * dim : 0.0f;
                 for (int y = wy; y < wy + row.windowH; ++y) {
                     for (int x = wx; x < wx + windowW; ++x) {
-                        if (!canvas.inside(x, y) || x >= left + width - 1)
+                        if (!canvas.insideCell(x, y) || x >= left + width - 1)
                             continue;
                         if (lit) {
-                            canvas.blend(x, y, colour, bright);
-                            lights.at(x, y) += bright;
+                            canvas.blendCell(x, y, colour, bright);
+                            addLight(x, y, bright);
                         } else {
-                            canvas.blend(x, y, Rgb{34, 30, 52}, 0.3f * dim);
+                            canvas.blendCell(x, y, Rgb{34, 30, 52}, 0.3f * dim);
                         }
                     }
                 }
@@ -124,7 +142,7 @@ struct CityPainter {
     {
         Rng rng(row.key);
         int x = row.firstX - rng.below(row.widthMax);
-        while (x < canvas.w) {
+        while (x < canvas.columns()) {
             const int width = row.widthMin + rng.below(row.widthMax - row.widthMin + 1);
             int top = row.topMin + rng.below(row.topMax - row.topMin + 1);
             if (&row == &kRows[0]) {
@@ -141,10 +159,12 @@ struct CityPainter {
     // trails of cars, and lamps stand along its far kerb.
     void street()
     {
-        for (int y = kStreetRow; y <= kCityLastRow; ++y) {
-            const int mirror = 2 * kStreetRow - y - 1;
+        const int s = canvas.s;
+        for (int y = kStreetRow * s; y < (kCityLastRow + 1) * s; ++y) {
+            const int mirror = 2 * kStreetRow * s - y - 1;
             for (int x = 0; x < canvas.w; ++x) {
-                const int ripple = static_cast<int>(std::lround(1.5 * std::sin(y * 0.9 + x * 0.021)));
+                const double wave = std::sin(canvas.logical(y) * 0.9 + canvas.logical(x) * 0.021);
+                const int ripple = static_cast<int>(std::lround(1.5 * wave)) * s;
                 const int sx = std::clamp(x + ripple, 0, canvas.w - 1);
                 const Rgb road{18, 14, 24};
                 canvas.at(x, y) = road + canvas.at(sx, mirror) * 0.32f;
@@ -159,23 +179,26 @@ struct CityPainter {
         Rng rng(131);
         for (const auto& trail : trails) {
             int x = rng.below(60);
-            while (x < canvas.w) {
+            while (x < canvas.columns()) {
                 const int length = 40 + rng.below(160);
-                for (int i = 0; i < length && x + i < canvas.w; ++i) {
+                for (int i = 0; i < length && x + i < canvas.columns(); ++i) {
                     const float ends = static_cast<float>(smoothstep(0, 12, i) * smoothstep(0, 12, length - i));
-                    canvas.blend(x + i, trail.y, trail.colour, trail.strength * ends);
-                    lights.at(x + i, trail.y) += 0.6f * trail.strength * ends;
+                    canvas.blendCell(x + i, trail.y, trail.colour, trail.strength * ends);
+                    addLight(x + i, trail.y, 0.6f * trail.strength * ends);
                 }
                 x += length + 20 + rng.below(90);
             }
         }
-        for (int lx = 14; lx < canvas.w; lx += 46) {
+        for (int lx = 14; lx < canvas.columns(); lx += 46) {
             const int ly = kStreetRow + 3;
-            canvas.blend(lx, ly, Rgb{255, 236, 190}, 1.0f);
-            canvas.blend(lx + 1, ly, Rgb{255, 210, 140}, 0.8f);
-            lights.at(lx, ly) += 3.0f;
-            for (int y = ly + 1; y <= kCityLastRow; ++y)
-                canvas.at(lx, y) = canvas.at(lx, y) + Rgb{120, 80, 40} * (0.6f * std::exp(-(y - ly) / 8.0f));
+            canvas.blendCell(lx, ly, Rgb{255, 236, 190}, 1.0f);
+            canvas.blendCell(lx + 1, ly, Rgb{255, 210, 140}, 0.8f);
+            addLight(lx, ly, 3.0f);
+            for (int y = (ly + 1) * s; y < (kCityLastRow + 1) * s; ++y) {
+                const float fall = std::exp(-static_cast<float>(canvas.logical(y) - ly) / 8.0f);
+                for (int x = lx * s; x < (lx + 1) * s; ++x)
+                    canvas.at(x, y) = canvas.at(x, y) + Rgb{120, 80, 40} * (0.6f * fall);
+            }
         }
     }
 
@@ -183,9 +206,9 @@ struct CityPainter {
     void bloom()
     {
         Field tight = lights;
-        tight.blur(2);
+        tight.blur(2 * canvas.s);
         Field wide = lights;
-        wide.blur(9);
+        wide.blur(9 * canvas.s);
         canvas.addLight(tight, Rgb{255, 190, 120}, 0.6f);
         canvas.addLight(wide, Rgb{255, 150, 90}, 1.5f);
     }

@@ -69,19 +69,22 @@ struct Star {
     }
 };
 
-QImage paintBurst(const Burst& burst)
+// Every device pixel is sampled in the frame's own 72-pixel units, so the
+// picture at 'scale' is the same fire, only finer.
+QImage paintBurst(const Burst& burst, int scale)
 {
     constexpr int kSub = 4;
     const Star star(burst);
-    QImage img(72, 72, QImage::Format_ARGB32);
+    QImage img(72 * scale, 72 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
-    for (int y = burst.area.top(); y <= burst.area.bottom(); ++y) {
-        for (int x = burst.area.left(); x <= burst.area.right(); ++x) {
+    const QRect z(burst.area.topLeft() * scale, burst.area.size() * scale);
+    for (int y = z.top(); y <= z.bottom(); ++y) {
+        for (int x = z.left(); x <= z.right(); ++x) {
             float r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
-                    const double px = x + (sx + 0.5) / kSub;
-                    const double py = y + (sy + 0.5) / kSub;
+                    const double px = (x + (sx + 0.5) / kSub) / scale;
+                    const double py = (y + (sy + 0.5) / kSub) / scale;
                     const double dx = px - burst.cx;
                     const double dy = py - burst.cy;
                     // Round near the middle, spiky further out: rings stay circles.
@@ -100,9 +103,9 @@ QImage paintBurst(const Burst& burst)
                 }
             }
             // Fade over the outermost pixels of the area, so its edge never shows.
-            const QRect& z = burst.area;
             const int inward = std::min({x - z.left(), z.right() - x, y - z.top(), z.bottom() - y});
-            const float border = std::min(1.0f, (inward + 1) / 3.0f);
+            const float fromEdge = (static_cast<float>(inward) + 0.5f) / static_cast<float>(scale) + 0.5f;
+            const float border = std::min(1.0f, fromEdge / 3.0f);
             const float alpha = a / (kSub * kSub) * border;
             if (alpha * 255.0f < 1.0f)
                 continue;
@@ -139,9 +142,9 @@ const Burst kBursts[] = {
 
 }  // namespace
 
-QImage paintBlast(int frame)
+QImage paintBlast(int frame, int scale)
 {
-    return paintBurst(kBursts[std::clamp(frame, 1, 5) - 1]);
+    return paintBurst(kBursts[std::clamp(frame, 1, 5) - 1], scale);
 }
 
 }  // namespace painter

@@ -17,9 +17,9 @@ struct Ridge {
     Rgb rim;
 };
 
-float ridgeTop(const Ridge& ridge, int x)
+float ridgeTop(const Ridge& ridge, double x)
 {
-    const double u = x / ridge.width;
+    const double u = static_cast<float>(x) / ridge.width;
     if (u >= 1.0)
         return static_cast<float>(kHorizonRow + 4);
     const double fall = std::pow(1.0 - u, 1.25);
@@ -29,16 +29,20 @@ float ridgeTop(const Ridge& ridge, int x)
 
 void paintRidge(Canvas& canvas, const Ridge& ridge)
 {
-    for (int x = 0; x < canvas.w && x < ridge.width; ++x) {
+    for (int column = 0; column < canvas.w && canvas.logical(column) < ridge.width; ++column) {
+        const double x = canvas.logical(column);
         const float top = ridgeTop(ridge, x);
-        const int first = static_cast<int>(std::floor(top));
-        const float cover = 1.0f - (top - first);
-        for (int y = first; y <= kCityLastRow; ++y) {
+        // The crest's edge in device rows: the first row is covered in part.
+        const float deviceTop = top * static_cast<float>(canvas.s);
+        const int first = static_cast<int>(std::floor(deviceTop));
+        const float cover = 1.0f - (deviceTop - first);
+        for (int row = first; row < (kCityLastRow + 1) * canvas.s; ++row) {
+            const double y = canvas.logical(row);
             // Only the crest catches the lightning; the slopes stay dark.
-            const float depth = std::min(1.0f, (y - top) / 3.0f);
+            const float depth = std::min(1.0f, (static_cast<float>(y) - top) / 3.0f);
             const float shade = static_cast<float>(0.85 + 0.3 * fractalNoise(x / 14.0, y / 9.0, 3, ridge.key + 1u));
             const Rgb body = mix(ridge.rim, ridge.colour * shade, 0.25f + 0.75f * depth);
-            canvas.blend(x, y, body, y == first ? cover : 1.0f);
+            canvas.blend(column, row, body, row == first ? cover : 1.0f);
         }
     }
 }
@@ -58,7 +62,7 @@ void paintHills(Canvas& canvas)
         const int x = 8 + rng.below(270);
         const int y = static_cast<int>(ridgeTop(near, x)) + 4 + rng.below(14);
         const float warm = static_cast<float>(rng.range(0.5, 1.0));
-        canvas.blend(x, y, Rgb{255, 196, 120} * warm, 0.9f);
+        canvas.blendCell(x, y, Rgb{255, 196, 120} * warm, 0.9f);
     }
 }
 

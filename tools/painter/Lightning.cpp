@@ -73,12 +73,14 @@ struct Walker {
     }
 };
 
-QImage strokeImage(const std::vector<Stroke>& strokes, int w, int h, float widthScale)
+QImage strokeImage(const std::vector<Stroke>& strokes, const Canvas& canvas, float widthScale)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(canvas.w, canvas.h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    if (canvas.s != 1)
+        painter.scale(canvas.s, canvas.s);
     for (const Stroke& s : strokes) {
         QColor colour(255, 255, 255);
         colour.setAlphaF(std::clamp(s.brightness, 0.0f, 1.0f));
@@ -99,11 +101,11 @@ void paintLightning(Canvas& canvas)
         strokes.insert(strokes.end(), walker.strokes.begin(), walker.strokes.end());
     }
 
-    const Field core = Field::fromAlpha(strokeImage(strokes, canvas.w, canvas.h, 1.0f));
-    Field halo = Field::fromAlpha(strokeImage(strokes, canvas.w, canvas.h, 3.0f));
+    const Field core = Field::fromAlpha(strokeImage(strokes, canvas, 1.0f));
+    Field halo = Field::fromAlpha(strokeImage(strokes, canvas, 3.0f));
     Field wide = core;
-    halo.blur(3);
-    wide.blur(16);
+    halo.blur(3 * canvas.s);
+    wide.blur(16 * canvas.s);
 
     canvas.addLight(wide, Rgb{150, 110, 255}, 3.5f);
     canvas.addLight(halo, Rgb{170, 160, 255}, 0.55f);
@@ -119,14 +121,15 @@ void paintStrikeGlow(Canvas& canvas)
             continue;
         const float cx = bolt.toX;
         const float cy = kHorizonRow - 14.0f;
-        for (int y = kHorizonRow - 70; y < kHorizonRow + 40; ++y) {
-            for (int x = static_cast<int>(cx) - 90; x < cx + 90; ++x) {
-                if (!canvas.inside(x, y))
+        const int s = canvas.s;
+        for (int row = (kHorizonRow - 70) * s; row < (kHorizonRow + 40) * s; ++row) {
+            for (int column = (static_cast<int>(cx) - 90) * s; canvas.logical(column) < cx + 90; ++column) {
+                if (!canvas.inside(column, row))
                     continue;
-                const float dx = (x - cx) / 38.0f;
-                const float dy = (y - cy) / 22.0f;
+                const float dx = (static_cast<float>(canvas.logical(column)) - cx) / 38.0f;
+                const float dy = (static_cast<float>(canvas.logical(row)) - cy) / 22.0f;
                 const float flash = std::exp(-(dx * dx + dy * dy)) * bolt.brightness;
-                canvas.at(x, y) = canvas.at(x, y) + Rgb{170, 160, 255} * (0.45f * flash);
+                canvas.at(column, row) = canvas.at(column, row) + Rgb{170, 160, 255} * (0.45f * flash);
             }
         }
     }

@@ -211,15 +211,28 @@ void mirrorMask(QImage& img, int last)
     }
 }
 
-void outline(QImage& img, const QColor& colour)
+// Within 'width' steps, across or along, of a pixel for which 'hit' holds.
+template <typename Hit>
+bool near(int x, int y, int width, Hit hit)
 {
+    for (int dy = -width; dy <= width; ++dy)
+        for (int dx = -width; dx <= width; ++dx)
+            if (std::abs(dx) + std::abs(dy) <= width && (dx || dy) && hit(x + dx, y + dy))
+                return true;
+    return false;
+}
+
+// The outline takes the plane's own edge pixels, 'width' of them deep.
+void outline(QImage& img, const QColor& colour, int width)
+{
+    const int w = img.width(), h = img.height();
     const QImage before = img.copy();
     auto clear = [&](int x, int y) {
-        return x < 0 || y < 0 || x >= kSize || y >= kSize || qAlpha(before.pixel(x, y)) == 0;
+        return x < 0 || y < 0 || x >= w || y >= h || qAlpha(before.pixel(x, y)) == 0;
     };
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (!clear(x, y) && (clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!clear(x, y) && near(x, y, width, clear))
                 img.setPixel(x, y, colour.rgba());
 }
 
@@ -233,16 +246,9 @@ void outlineAround(QImage& img, const QColor& colour, int width)
         return x >= 0 && y >= 0 && x < w && y < h && qAlpha(before.pixel(x, y)) != 0;
     };
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (drawn(x, y))
-                continue;
-            bool near = false;
-            for (int dy = -width; dy <= width && !near; ++dy)
-                for (int dx = -width; dx <= width && !near; ++dx)
-                    near = std::abs(dx) + std::abs(dy) <= width && drawn(x + dx, y + dy);
-            if (near)
+        for (int x = 0; x < w; ++x)
+            if (!drawn(x, y) && near(x, y, width, drawn))
                 img.setPixel(x, y, colour.rgba());
-        }
 }
 
 // The plane in the 72-unit frame of the sprite, drawn 'kScale' times finer
@@ -283,23 +289,34 @@ QImage paintFine(const Livery& l, int size, const QTransform& frame, bool withMa
     return fine;
 }
 
-QImage paintPlane(const Livery& l)
+// One pixel of the sprite's layout, 'scale' device pixels square.
+void cell(QImage& img, int x, int y, const QColor& colour, int scale)
 {
-    QImage img = downsample(paintFine(l, kSize, QTransform(), false), kSize);
-    mirrorMask(img, 70);
-    outline(img, l.outline);
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx)
+            img.setPixel(x * scale + dx, y * scale + dy, colour.rgba());
+}
+
+// The plane at 'scale' device pixels to a pixel of its 72-pixel layout; the
+// outline is one layout pixel wide at every scale.
+QImage paintPlane(const Livery& l, int scale)
+{
+    const int size = kSize * scale;
+    QImage img = downsample(paintFine(l, size, QTransform::fromScale(scale, scale), false), size);
+    mirrorMask(img, 71 * scale - 1);
+    outline(img, l.outline, scale);
 
     // The missiles hang from these pylons; after a launch the rail shows.
     for (int y = 28; y <= 35; ++y) {
-        img.setPixel(15, y, l.pylon.rgba());
-        img.setPixel(55, y, l.pylon.rgba());
+        cell(img, 15, y, l.pylon, scale);
+        cell(img, 55, y, l.pylon, scale);
     }
     // The marks, lit from above like the wing they are painted on.
     for (int y = 29; y <= 32; ++y) {
         const QColor c = y == 29 ? l.marks.lighter(118) : (y == 32 ? l.marks.darker(125) : l.marks);
         for (int x = 17; x <= 19; ++x) {
-            img.setPixel(x, y, c.rgba());
-            img.setPixel(70 - x, y, c.rgba());
+            cell(img, x, y, c, scale);
+            cell(img, 70 - x, y, c, scale);
         }
     }
     return img;
@@ -350,9 +367,9 @@ QImage averageDown(const QImage& big, int k)
 
 }  // namespace
 
-QImage paintPlayer()
+QImage paintPlayer(int scale)
 {
-    return paintPlane(kPlayerLivery);
+    return paintPlane(kPlayerLivery, scale);
 }
 
 QImage paintIcon(int size)
@@ -367,13 +384,14 @@ QImage paintIcon(int size)
     return averageDown(paintHardIcon(size * k, k * static_cast<int>(std::lround(size / 96.0))), k);
 }
 
-QImage paintEnemy()
+QImage paintEnemy(int scale)
 {
-    const QImage upright = paintPlane(kEnemyLivery);
-    QImage turned(kSize, kSize, QImage::Format_ARGB32);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            turned.setPixel(kSize - 1 - x, kSize - 1 - y, upright.pixel(x, y));
+    const QImage upright = paintPlane(kEnemyLivery, scale);
+    const int size = upright.width();
+    QImage turned(size, size, QImage::Format_ARGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            turned.setPixel(size - 1 - x, size - 1 - y, upright.pixel(x, y));
     return turned;
 }
 

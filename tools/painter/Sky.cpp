@@ -44,11 +44,15 @@ Rgb skyGradient(float t)
 
 void paintSky(Canvas& canvas)
 {
-    for (int y = 0; y <= kCityLastRow; ++y) {
-        const float t = std::min(1.0f, static_cast<float>(y) / kHorizonRow);
-        for (int x = 0; x < canvas.w; ++x) {
-            const float gx = (x - kGlowX) / 290.0f;
-            const float gy = (y - kGlowY) / 160.0f;
+    for (int row = 0; row < (kCityLastRow + 1) * canvas.s; ++row) {
+        const double y = canvas.logical(row);
+        const float fy = static_cast<float>(y);
+        const float t = std::min(1.0f, fy / kHorizonRow);
+        for (int column = 0; column < canvas.w; ++column) {
+            const double x = canvas.logical(column);
+            const float fx = static_cast<float>(x);
+            const float gx = (fx - kGlowX) / 290.0f;
+            const float gy = (fy - kGlowY) / 160.0f;
             const float glow = std::exp(-(gx * gx + gy * gy));
 
             Rgb c = skyGradient(t) + kPinkGlow * (glow * 0.18f);
@@ -72,16 +76,16 @@ void paintSky(Canvas& canvas)
             }
 
             if (y < kHorizonRow)
-                c = c + kCityHaze * (0.5f * std::exp(-(kHorizonRow - y) / 50.0f));
+                c = c + kCityHaze * (0.5f * std::exp(-(kHorizonRow - fy) / 50.0f));
             else
                 c = c + kCityHaze * 0.5f;
 
             for (const Bolt& bolt : kBolts) {
-                const float fx = (x - bolt.fromX) / 130.0f;
-                const float fy = (y - bolt.fromY) / 85.0f;
-                c = c + kFlashLight * (std::exp(-(fx * fx + fy * fy)) * bolt.brightness * 0.22f);
+                const float bx = (fx - bolt.fromX) / 130.0f;
+                const float by = (fy - bolt.fromY) / 85.0f;
+                c = c + kFlashLight * (std::exp(-(bx * bx + by * by)) * bolt.brightness * 0.22f);
             }
-            canvas.at(x, y) = c;
+            canvas.at(column, row) = c;
         }
     }
 }

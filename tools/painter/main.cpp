@@ -1,5 +1,7 @@
-// zardavi-painter: paints the game's nine pictures into a directory, and the
-// desktop icon in its sizes into icons/ below it.
+// zardavi-painter: paints the game's nine pictures into a directory, each
+// twice: at its own size and, for screens of twice the density, at double
+// size in a file named with "@2x" (background@2x.jpg, player@2x.png...); and
+// the desktop icon in its sizes into icons/ below it.
 //
 //   zardavi-painter [--preview FILE] [OUTPUT_DIR]
 //
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,45 @@ bool save(QImage image, const QDir& dir, const QString& name)
         return false;
     }
     return true;
+}
+
+struct Scale {
+    int factor;
+    const char* suffix;
+    int jpegQuality;
+};
+
+// At twice the density a JPEG's blocks are half as large on the screen, so
+// a lower quality looks the same and keeps the file from growing fourfold.
+constexpr Scale kScales[] = {{1, "", 90}, {2, "@2x", 80}};
+
+painter::PictureSet paintSet(int scale)
+{
+    painter::PictureSet set;
+    set.background = painter::paintBackground(scale);
+    set.player = painter::paintPlayer(scale);
+    set.enemy = painter::paintEnemy(scale);
+    set.projectile = painter::paintProjectile(scale);
+    for (int i = 0; i < 5; ++i)
+        set.blasts[static_cast<size_t>(i)] = painter::paintBlast(i + 1, scale);
+    return set;
+}
+
+bool saveSet(const painter::PictureSet& set, const QDir& dir, const Scale& scale)
+{
+    const QString suffix = QString::fromLatin1(scale.suffix);
+    const QString background = QStringLiteral("background%1.jpg").arg(suffix);
+    QString error;
+    if (!painter::writeJpeg(set.background, dir.filePath(background), scale.jpegQuality, &error)) {
+        std::fprintf(stderr, "zardavi-painter: %s: %s\n", qPrintable(background), qPrintable(error));
+        return false;
+    }
+    bool ok = save(set.player, dir, QStringLiteral("player%1.png").arg(suffix))
+        && save(set.enemy, dir, QStringLiteral("enemy%1.png").arg(suffix))
+        && save(set.projectile, dir, QStringLiteral("projectile%1.png").arg(suffix));
+    for (int i = 0; ok && i < 5; ++i)
+        ok = save(set.blasts[static_cast<size_t>(i)], dir, QStringLiteral("blast%1%2.png").arg(i + 1).arg(suffix));
+    return ok;
 }
 
 int usage()
@@ -71,26 +113,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The preview shows the pictures at their own size.
     painter::PictureSet set;
-    set.background = painter::paintBackground();
-    set.player = painter::paintPlayer();
-    set.enemy = painter::paintEnemy();
-    set.projectile = painter::paintProjectile();
-    for (int i = 0; i < 5; ++i)
-        set.blasts[static_cast<size_t>(i)] = painter::paintBlast(i + 1);
-
-    QString error;
-    if (!painter::writeJpeg(set.background, dir.filePath(QStringLiteral("background.jpg")), 90, &error)) {
-        std::fprintf(stderr, "zardavi-painter: background.jpg: %s\n", qPrintable(error));
-        return 1;
+    for (const Scale& scale : kScales) {
+        painter::PictureSet painted = paintSet(scale.factor);
+        if (!saveSet(painted, dir, scale))
+            return 1;
+        if (scale.factor == 1)
+            set = std::move(painted);
     }
-    bool ok = save(set.player, dir, QStringLiteral("player.png"))
-        && save(set.enemy, dir, QStringLiteral("enemy.png"))
-        && save(set.projectile, dir, QStringLiteral("projectile.png"));
-    for (int i = 0; ok && i < 5; ++i)
-        ok = save(set.blasts[static_cast<size_t>(i)], dir, QStringLiteral("blast%1.png").arg(i + 1));
-    if (!ok)
-        return 1;
 
     QDir icons(dir.filePath(QStringLiteral("icons")));
     if (!icons.mkpath(QStringLiteral("."))) {

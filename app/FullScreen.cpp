@@ -1,0 +1,54 @@
+#include "app/FullScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace zardavi {
+
+QRect FullScreen::screenArea() const
+{
+    const QScreen* screen = window_.screen() ? window_.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(QPoint(0, 0), windowed_);
+}
+
+void FullScreen::enter()
+{
+    if (active_)
+        return;
+    active_ = true;
+    limitMinimum_ = window_.minimumSize();
+    limitMaximum_ = window_.maximumSize();
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    window_.setGeometry(screenArea());
+}
+
+void FullScreen::leave()
+{
+    if (!active_)
+        return;
+    active_ = false;
+    window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+    window_.setGeometry(QRect(QPoint(0, 0), windowed_));
+    window_.setMinimumSize(limitMinimum_);
+    window_.setMaximumSize(limitMaximum_);
+}
+
+void FullScreen::toggle()
+{
+    if (active_)
+        leave();
+    else
+        enter();
+}
+
+void FullScreen::setWindowedSize(QSize size)
+{
+    windowed_ = size;
+    if (!active_)
+        window_.setGeometry(QRect(QPoint(0, 0), size));
+}
+
+} // namespace zardavi
