@@ -24,7 +24,8 @@
 // same wake-up), a typed character, an activation, the close. The game thus
 // sees exactly what it would have seen with every tick on time, and the
 // program sleeps through them. A tick is held back at most
-// kLongestHoldBackMicros, so a catch-up never runs long. A timer change made
+// kLongestHoldBackMicros, so a catch-up never runs long (two seconds of a
+// 10 ms timer are 200 calls of its handler). A timer change made
 // outside the delivery of an event, with ticks still held back, drops them:
 // the shell delivers them first (deliverHeldBack) wherever an event enters.
 #pragma once
@@ -73,8 +74,10 @@ public:
     static constexpr int kFloorMs = 10;
     // How late a tick may be delivered and still count as on time.
     static constexpr Micros kOnTimeToleranceMicros = 1000;
-    // How long an unseen tick may wait for its delivery.
-    static constexpr Micros kLongestHoldBackMicros = 1'000'000;
+    // How long an unseen tick may wait for its delivery: longer than the
+    // slowest of the game's timers (1.1 s), so one of them usually wakes the
+    // program first and no wake-up is spent on the catching up alone.
+    static constexpr Micros kLongestHoldBackMicros = 2'000'000;
 
     TimerService(const Clock& clock, FailureSink& failures);
     TimerService(const TimerService&) = delete;

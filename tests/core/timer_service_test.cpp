@@ -252,14 +252,14 @@ TEST(TimerServiceHoldBack, UnseenTicksComeInOrderWithTheNextWakeUp)
          },
          {{1, 25}, {1, 25}, {3, 25}, {1, 50}, {1, 50}, {1, 50}, {3, 50}},
          2},
-        {"at most a second late when nothing else wakes",
+        {"at most two seconds late when nothing else wakes",
          [](Bench& b) {
              b.unseen[2] = true;
              b.t(2).setInterval(400);
              b.t(2).setEnabled(true);
-             b.advance(1500);
+             b.advance(2500);
          },
-         {{2, 1400}, {2, 1400}, {2, 1400}},
+         {{2, 2400}, {2, 2400}, {2, 2400}, {2, 2400}, {2, 2400}, {2, 2400}},
          1},
         {"on time again once they are seen",
          [](Bench& b) {
