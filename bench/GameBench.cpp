@@ -150,8 +150,16 @@ int run(int argc, char* argv[], DisplayCheck& display)
     });
     game.Timer1.setHandler([&] {
         sampleFlight();
-        missileTicks.tick(monotonicNanos());
-        missileTicks.expect(game.Timer1.interval());
+        // Ticks held back while the pair is out of sight come in a batch by
+        // design, each counting as its own due moment; the pace is that of
+        // the ticks that wake the program.
+        const TimerService& timers = shell.timers();
+        if (timers.clock().now() - *timers.tickBeingHandled() > TimerService::kOnTimeToleranceMicros) {
+            missileTicks.restart();
+        } else {
+            missileTicks.tick(monotonicNanos());
+            missileTicks.expect(game.Timer1.interval());
+        }
         game.Timer1Timer();
         sampleFlight();
     });
