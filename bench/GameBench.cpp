@@ -2,7 +2,8 @@
 // on its ticks and paints. It waits for the first frame, lets the enemy fly
 // alone for a while, then hands the plane to a scripted pilot who steers and
 // launches, and prints what it measured as "key value" lines.
-//   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS]]
+//   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS [every-tick]]]
+//     every-tick: no tick is held back, for comparison
 //   zardavi-bench --spawn PROGRAM ARGS...   (start PROGRAM with the start-up clock)
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -128,6 +130,8 @@ int run(int argc, char* argv[], DisplayCheck& display)
     loadEmbeddedFonts();
     QtShell shell;
     TForm1& game = shell.form1();
+    if (argc > 3 && std::string(argv[3]) == "every-tick")
+        game.Timer1.setHeldBackWhile(nullptr);
 
     TickLog enemyTicks, missileTicks;
     Stretches flight, gameOn;

@@ -32,7 +32,7 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
 
     // Waits for the ticks rather than for a time: a busy machine delivers
     // fewer of them in any fixed span.
-    QTest::qWaitFor([&] { return ticks >= 8 && fails >= 8 && failures.shownBox(); }, 20'000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 8 && fails >= 8 && failures.shownBox(); }, 20'000));
 
     QMessageBox* box = failures.shownBox();
     ASSERT_NE(box, nullptr);
