@@ -13,9 +13,9 @@
 namespace zardavi {
 
 GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers)
-    : view_(new SceneView(scene, pictures, this))
+    : handlers_(std::move(handlers))
+    , view_(new SceneView(scene, pictures, this))
     , activation_(activation)
-    , handlers_(std::move(handlers))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -46,6 +46,13 @@ void GameWindow::typeText(const QString& text)
         handlers_.characterTyped(c);
     }
     view_->paintIfDue();
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    if (handlers_.eventArriving)
+        handlers_.eventArriving();
+    return QWidget::event(event);
 }
 
 void GameWindow::keyPressEvent(QKeyEvent* event)

@@ -23,6 +23,8 @@ public:
         std::function<void()> closeRequested;
         // F2: a key, not a character; it never reaches characterTyped.
         std::function<void()> newGameRequested;
+        // Runs before the window handles any event of its own.
+        std::function<void()> eventArriving;
     };
 
     GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers);
@@ -31,6 +33,7 @@ public:
     FullScreen& fullScreen() { return fullScreen_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -42,9 +45,10 @@ protected:
 private:
     void typeText(const QString& text);
 
+    // First, as the view's creation already sends the window events.
+    Handlers handlers_;
     SceneView* view_;
     Activation& activation_;
-    Handlers handlers_;
     FullScreen fullScreen_{*this};
     bool shownOnce_ = false;
 };

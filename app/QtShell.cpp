@@ -29,16 +29,25 @@ int startingDensity(bool fullScreen)
 } // namespace
 
 QtShell::QtShell(bool fullScreen)
-    : activation_([this] { runGuarded(failures_, [this] { form1_.FormActivate(); }); })
+    : activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , pictures_(startingDensity(fullScreen))
     , window_(form1_, pictures_, activation_,
-              {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
-               [this] { closeGameWindow(); }, [this] { newGame(); }})
+              {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
+               [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
 {
     window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
+}
+
+void QtShell::handle(const std::function<void()>& handler)
+{
+    // The game sees the ticks held back before this event first, as if each
+    // had come on time; what the event changes may make ticks seen again.
+    timers_.deliverHeldBack();
+    runGuarded(failures_, handler);
+    timers_.scheduleMayHaveChanged();
 }
 
 void QtShell::start(bool fullScreen)
@@ -64,7 +73,7 @@ void QtShell::newGame()
     // is shown, even should the game window hear of it.
     if (closed_ || (form3_ && form3_->isVisible()))
         return;
-    runGuarded(failures_, [this] { form1_.NewGame(); });
+    handle([this] { form1_.NewGame(); });
 }
 
 void QtShell::closeGameWindow()

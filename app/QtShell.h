@@ -12,6 +12,7 @@
 #include "info/Unit3.h"
 #include "screen/PictureSet.h"
 
+#include <functional>
 #include <memory>
 
 namespace zardavi {
@@ -43,6 +44,8 @@ public:
     bool closed() const { return closed_; }
 
 private:
+    // Runs the handler of an event that is not a timer tick.
+    void handle(const std::function<void()>& handler);
     void closeGameWindow() override;
     void showInfoWindow() override;
     void resizeGameWindow(int width, int height) override;

@@ -37,7 +37,7 @@ QtTimerDriver::~QtTimerDriver()
 
 void QtTimerDriver::arm()
 {
-    const auto due = timers_.nextDue();
+    const auto due = timers_.nextWake();
     const Micros target = due ? *due : -1;
     if (target == armedFor_)
         return;
@@ -58,7 +58,9 @@ void QtTimerDriver::wake()
     // always re-arms (or disarms) after a wake-up.
     armedFor_ = kFired;
     delivering_ = true;
-    const bool delivered = timers_.deliverNext();
+    // Unseen ticks that fell due before this one come first, in their order.
+    const bool caughtUp = timers_.deliverHeldBack() > 0;
+    const bool delivered = timers_.deliverNext() || caughtUp;
     delivering_ = false;
     arm();
     if (delivered && afterTick_)

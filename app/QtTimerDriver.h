@@ -1,8 +1,9 @@
 // Drives the timer service from the Qt event loop in real time. A timerfd is
-// always armed for the earliest due tick, to the microsecond (Qt's own timers
-// round to whole milliseconds, which would slow a 10 ms timer by up to a
-// tenth); each wake-up delivers one tick, so input and painting get their turn
-// between ticks as they would between the window system's timer messages.
+// always armed for the earliest tick that cannot be held back, to the
+// microsecond (Qt's own timers round to whole milliseconds, which would slow a
+// 10 ms timer by up to a tenth); each wake-up delivers the held-back ticks due
+// before it and then one tick, so input and painting get their turn between
+// ticks as they would between the window system's timer messages.
 // The timer service's clock must be the steady clock (CLOCK_MONOTONIC).
 #pragma once
 
@@ -31,7 +32,7 @@ private:
     TimerService& timers_;
     int timerFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
-    // The due time the timerfd is armed for; -1 when disarmed.
+    // The wake-up time the timerfd is armed for; -1 when disarmed.
     static constexpr Micros kFired = -2;
     Micros armedFor_ = kFired;
     bool delivering_ = false;

@@ -58,6 +58,21 @@ std::optional<Micros> TimerService::nextDue() const
     return timers_[static_cast<std::size_t>(index)].due_;
 }
 
+std::optional<Micros> TimerService::nextWake() const
+{
+    if (shutDown_)
+        return std::nullopt;
+    std::optional<Micros> wake;
+    for (const Timer& t : timers_) {
+        if (!t.running())
+            continue;
+        const Micros at = t.mayBeHeldBack() ? t.due_ + kLongestHoldBackMicros : t.due_;
+        if (!wake || at < *wake)
+            wake = at;
+    }
+    return wake;
+}
+
 bool TimerService::deliverNext()
 {
     const int index = nextDueIndex();
@@ -67,13 +82,35 @@ bool TimerService::deliverNext()
     const Micros now = clock_.now();
     if (t.due_ > now)
         return false;
-    const Micros tickTime = now - t.due_ <= kOnTimeToleranceMicros ? t.due_ : now;
+    const bool onTime = now - t.due_ <= kOnTimeToleranceMicros || t.mayBeHeldBack();
+    deliver(t, onTime ? t.due_ : now);
+    return true;
+}
+
+int TimerService::deliverHeldBack()
+{
+    if (tickTime_)
+        return 0;
+    int delivered = 0;
+    for (int index = nextDueIndex(); index >= 0; index = nextDueIndex()) {
+        Timer& t = timers_[static_cast<std::size_t>(index)];
+        if (t.due_ > clock_.now() || !t.mayBeHeldBack())
+            break;
+        deliver(t, t.due_);
+        ++delivered;
+    }
+    if (delivered > 0)
+        scheduleChanged();
+    return delivered;
+}
+
+void TimerService::deliver(Timer& t, Micros tickTime)
+{
     t.due_ = tickTime + Micros{std::max(t.interval_, kFloorMs)} * 1000;
     tickTime_ = tickTime;
     if (t.handler_)
         runGuarded(failures_, t.handler_);
     tickTime_.reset();
-    return true;
 }
 
 void TimerService::shutDown()

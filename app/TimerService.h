@@ -15,6 +15,19 @@
 // moment. So a timer keeps its phase, and its mean pace is its interval, also
 // when its handler re-times it on every tick. A tick delivered later than that
 // counts from its delivery, so ticks never bunch up.
+//
+// Held-back ticks: a timer may say when its ticks are unseen, that is when a
+// tick would change nothing on screen and no timer (missiles climbing far
+// above the window). The driver then does not wake up for them; they are
+// delivered later, in their place among the other ticks, each counting as on
+// time, before anything else the game handles: another timer's tick (in the
+// same wake-up), a typed character, an activation, the close. The game thus
+// sees exactly what it would have seen with every tick on time, and the
+// program sleeps through them. A tick is held back at most
+// kLongestHoldBackMicros, so a catch-up never runs long (two seconds of a
+// 10 ms timer are 200 calls of its handler). A timer change made
+// outside the delivery of an event, with ticks still held back, drops them:
+// the shell delivers them first (deliverHeldBack) wherever an event enters.
 #pragma once
 
 #include "app/Clock.h"
@@ -36,11 +49,14 @@ public:
     void setEnabled(bool enabled);
     void setInterval(int milliseconds);
     void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    // While `unseen` holds, this timer's ticks may be held back (see above).
+    void setHeldBackWhile(std::function<bool()> unseen) { unseen_ = std::move(unseen); }
 
 private:
     friend class TimerService;
 
     bool running() const { return enabled_ && interval_ > 0; }
+    bool mayBeHeldBack() const { return unseen_ && unseen_(); }
     void restart();
 
     TimerService* service_ = nullptr;
@@ -48,6 +64,7 @@ private:
     int interval_ = 0;
     Micros due_ = 0;
     std::function<void()> handler_;
+    std::function<bool()> unseen_;
 };
 
 class TimerService {
@@ -57,6 +74,10 @@ public:
     static constexpr int kFloorMs = 10;
     // How late a tick may be delivered and still count as on time.
     static constexpr Micros kOnTimeToleranceMicros = 1000;
+    // How long an unseen tick may wait for its delivery: longer than the
+    // slowest of the game's timers (1.1 s), so one of them usually wakes the
+    // program first and no wake-up is spent on the catching up alone.
+    static constexpr Micros kLongestHoldBackMicros = 2'000'000;
 
     TimerService(const Clock& clock, FailureSink& failures);
     TimerService(const TimerService&) = delete;
@@ -67,16 +88,31 @@ public:
     const Timer& timer(int number) const { return timers_.at(static_cast<std::size_t>(number - 1)); }
 
     const Clock& clock() const { return clock_; }
+    // The moment the tick being handled counts as, while its handler runs.
+    std::optional<Micros> tickBeingHandled() const { return tickTime_; }
 
     // The earliest due time of any running timer (ties go to the lower number).
     std::optional<Micros> nextDue() const;
 
+    // When a driver must wake up next: for the earliest tick that may not be
+    // held back, or when the longest-waiting held-back one has waited long
+    // enough, whichever comes first.
+    std::optional<Micros> nextWake() const;
+
     // Delivers the earliest tick that is due at the clock's present time, if
-    // any; returns whether one was delivered.
+    // any; returns whether one was delivered. A tick that may be held back
+    // counts as on time, however late.
     bool deliverNext();
+
+    // Delivers, in order, every tick due now that may be held back, up to the
+    // first that may not; returns how many. Does nothing inside a handler.
+    int deliverHeldBack();
 
     // Called whenever a due time changes, so a driver can re-arm itself.
     void setScheduleListener(std::function<void()> listener) { listener_ = std::move(listener); }
+    // An event outside the timers may have changed whether ticks are unseen:
+    // tells the listener to look again.
+    void scheduleMayHaveChanged() { scheduleChanged(); }
 
     // After this no tick is ever delivered again (the game window has closed).
     void shutDown();
@@ -86,6 +122,7 @@ private:
     friend class Timer;
 
     int nextDueIndex() const;
+    void deliver(Timer& timer, Micros tickTime);
     void scheduleChanged();
     // The moment timer changes count from: the tick being handled, or now.
     Micros changeTime() const { return tickTime_ ? *tickTime_ : clock_.now(); }

@@ -2,7 +2,8 @@
 // on its ticks and paints. It waits for the first frame, lets the enemy fly
 // alone for a while, then hands the plane to a scripted pilot who steers and
 // launches, and prints what it measured as "key value" lines.
-//   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS]]
+//   zardavi-bench [IDLE-SECONDS [PLAY-SECONDS [every-tick]]]
+//     every-tick: no tick is held back, for comparison
 //   zardavi-bench --spawn PROGRAM ARGS...   (start PROGRAM with the start-up clock)
 // With ZARDAVI_BENCH_FULLSCREEN set the game starts in full screen.
 #include "app/DisplayCheck.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,8 @@ int run(int argc, char* argv[], DisplayCheck& display)
     const bool fullScreen = qEnvironmentVariableIsSet("ZARDAVI_BENCH_FULLSCREEN");
     QtShell shell(fullScreen);
     TForm1& game = shell.form1();
+    if (argc > 3 && std::string(argv[3]) == "every-tick")
+        game.Timer1.setHeldBackWhile(nullptr);
 
     TickLog enemyTicks, missileTicks;
     Stretches flight, gameOn;
@@ -152,8 +156,16 @@ int run(int argc, char* argv[], DisplayCheck& display)
     });
     game.Timer1.setHandler([&] {
         sampleFlight();
-        missileTicks.tick(monotonicNanos());
-        missileTicks.expect(game.Timer1.interval());
+        // Ticks held back while the pair is out of sight come in a batch by
+        // design, each counting as its own due moment; the pace is that of
+        // the ticks that wake the program.
+        const TimerService& timers = shell.timers();
+        if (timers.clock().now() - *timers.tickBeingHandled() > TimerService::kOnTimeToleranceMicros) {
+            missileTicks.restart();
+        } else {
+            missileTicks.tick(monotonicNanos());
+            missileTicks.expect(game.Timer1.interval());
+        }
         game.Timer1Timer();
         sampleFlight();
     });

@@ -2,9 +2,25 @@
 #include "game/Messages.h"
 #include "game/Unit1.h"
 
+#include <limits>
 #include <string>
 
 namespace zardavi {
+
+namespace {
+
+constexpr int kClimb = 2;
+
+// The pair climbs for as long as an int can say where it is. After the tenth
+// launch it flies for ever; some four months on, its Top would pass the least
+// int. There it stops, as far above the window as a Top can be, where nothing
+// can reach it: every Top before that is the one it always was.
+int climbed(int top)
+{
+    return top >= std::numeric_limits<int>::min() + kClimb ? top - kClimb : top;
+}
+
+} // namespace
 
 void TForm1::Launch()
 {
@@ -29,9 +45,19 @@ void TForm1::Launch()
 void TForm1::Timer1Timer()
 {
     state.MissilesAway = 1;
-    Image4.setTop(Image4.top() - 2);
-    Image5.setTop(Image5.top() - 2);
+    Image4.setTop(climbed(Image4.top()));
+    Image5.setTop(climbed(Image5.top()));
     Timer2.setEnabled(true);
+}
+
+bool TForm1::FlightUnseen() const
+{
+    // More than an enemy's height above the window the pair is out of sight,
+    // and out of every enemy's reach. A flight tick then only moves it further
+    // up and marks it away, which only the next event can see; the reload it
+    // would start is running already.
+    const int farAbove = -Image3.height();
+    return Timer2.enabled() && Image4.top() < farAbove && Image5.top() < farAbove;
 }
 
 void TForm1::Timer2Timer()

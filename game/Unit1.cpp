@@ -18,6 +18,9 @@ TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell)
     Timer3.setHandler([this] { Timer3Timer(); });
     Timer4.setHandler([this] { Timer4Timer(); });
     Timer5.setHandler([this] { Timer5Timer(); });
+    // The flight ticks of a pair gone far above the window wake nobody: they
+    // are delivered with whatever comes next.
+    Timer1.setHeldBackWhile([this] { return FlightUnseen(); });
     startTimers();
 }
 

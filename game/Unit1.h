@@ -41,6 +41,8 @@ private:
     void startTimers();
     void GameSetup();
     void Launch();
+    // Whether a flight tick now would change nothing on screen and no timer.
+    bool FlightUnseen() const;
 
     Shell& shell_;
 };

@@ -15,8 +15,9 @@ TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrin
   dpkg-dev lintian desktop-file-utils appstream man-db groff-base mandoc debootstrap git"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
-# sees what the benchmark calls.
-BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++"
+# sees what the benchmark calls. The DAMAGE headers build its outside
+# start-up probe.
+BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev"
 
 install_missing() {
     local missing="" package

@@ -22,6 +22,8 @@ void ReplayBed::type(char32_t character)
 {
     if (closed_)
         return;
+    // As the shell does wherever an event enters: held-back ticks first.
+    timers_.deliverHeldBack();
     if (infoShown_) {
         if (character == U' ')
             closeInfo();
@@ -40,6 +42,7 @@ void ReplayBed::closeInfo()
 {
     if (closed_ || !infoShown_)
         return;
+    timers_.deliverHeldBack();
     infoShown_ = false;
     activation_.infoWindowClosed();
 }
@@ -48,6 +51,7 @@ void ReplayBed::pressF2()
 {
     if (closed_ || infoShown_)
         return;
+    timers_.deliverHeldBack();
     runGuarded(*this, [this] { game_.NewGame(); });
 }
 

@@ -39,6 +39,8 @@ public:
     const TForm1& game() const { return game_; }
     const TimerService& timers() const { return timers_; }
     Micros now() const { return clock_.now(); }
+    // How often the timers would have woken the program so far.
+    long wakeUps() const { return clock_.wakeUps(); }
     bool infoShown() const { return infoShown_; }
     bool closed() const { return closed_; }
     int windowWidth() const { return windowWidth_; }

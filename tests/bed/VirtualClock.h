@@ -4,6 +4,8 @@
 #include "app/Clock.h"
 #include "app/TimerService.h"
 
+#include <algorithm>
+
 namespace zardavi {
 
 class VirtualClock final : public Clock {
@@ -12,25 +14,38 @@ public:
 
     // Lets `ms` milliseconds pass, delivering every tick due at or before the
     // new time in order of due time (ties by timer number). A handler takes no
-    // virtual time.
+    // virtual time. It wakes up as the real driver does, only for ticks that
+    // cannot be held back, and delivers the held-back ones first; those still
+    // held back at the end are delivered then, as the shell does before
+    // whatever the caller does next.
     void advance(TimerService& timers, Micros ms)
     {
         const Micros target = now_ + ms * 1000;
-        while (const auto due = timers.nextDue()) {
-            if (*due > target)
+        for (;;) {
+            const auto wake = timers.nextWake();
+            if (wake && *wake <= target) {
+                now_ = std::max(now_, *wake);
+                ++wakeUps_;
+                timers.deliverHeldBack();
+                timers.deliverNext();
+                continue;
+            }
+            now_ = target;
+            if (timers.deliverHeldBack() == 0)
                 break;
-            now_ = *due;
-            timers.deliverNext();
         }
-        now_ = target;
     }
 
     // Lets `ms` milliseconds pass without delivering anything, as when the
     // event loop handles other events first; what fell due waits.
     void stall(Micros ms) { now_ += ms * 1000; }
 
+    // How many times advance() woke up as a driver would.
+    long wakeUps() const { return wakeUps_; }
+
 private:
     Micros now_ = 0;
+    long wakeUps_ = 0;
 };
 
 // The high-resolution counter as the bed sees it: virtual microseconds plus a

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace zardavi::rules {
 namespace {
@@ -257,6 +259,53 @@ TEST_F(Missiles, ALaunchRightAfterASetupDuringTheReloadCompletesOnTheTenthTick)
     EXPECT_TRUE(f.g.Timer1.enabled());
     f.advanceTo(tenth);
     expectReloaded();
+}
+
+// After the tenth launch the last pair flies for ever. Far above the window
+// its flight ticks wake nothing: they are delivered with the reload ticks, and
+// the pair is exactly where ticks on time would have put it.
+TEST_F(Missiles, TheLastPairFliesOnUnseenWithoutWakingTheProgram)
+{
+    f.s.MissilesLeft = 1;
+    f.bed.type("f");
+    f.bed.advance(4000);
+    const int top = f.g.Image4.top();
+    EXPECT_EQ(top, 616 - 2 * 400);
+    ASSERT_LT(top, -f.g.Image3.height());
+
+    const long wakeUps = f.bed.wakeUps();
+    f.bed.advance(60'000);
+    EXPECT_EQ(f.g.Image4.top(), top - 2 * 6000);
+    EXPECT_EQ(f.g.Image5.top(), top - 2 * 6000);
+    EXPECT_TRUE(f.g.Timer1.enabled());
+    EXPECT_LE(f.bed.wakeUps() - wakeUps, 60'000 / kReloadTick + 1) << "only the reload ticks wake the program";
+}
+
+// The pair climbs for as long as an int can hold its Top, and stays there.
+TEST_F(Missiles, TheClimbStopsWhereTheTopCanGoNoHigher)
+{
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        int from;
+        std::vector<int> after;
+    } rows[] = {
+        {kLeast + 5, {kLeast + 3, kLeast + 1, kLeast + 1}},
+        {kLeast + 4, {kLeast + 2, kLeast, kLeast}},
+        {kLeast + 1, {kLeast + 1}},
+    };
+    f.bed.type("f");
+    f.bed.advance(10);
+    for (const auto& row : rows) {
+        f.g.Image4.setTop(row.from);
+        f.g.Image5.setTop(row.from);
+        std::vector<int> seen;
+        for (std::size_t k = 0; k < row.after.size(); ++k) {
+            f.bed.advance(10);
+            EXPECT_EQ(f.g.Image5.top(), f.g.Image4.top());
+            seen.push_back(f.g.Image4.top());
+        }
+        EXPECT_EQ(seen, row.after) << row.from;
+    }
 }
 
 } // namespace

@@ -30,7 +30,9 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
         timers.timer(n).setEnabled(true);
     }
 
-    QTest::qWait(200);
+    // Waits for the ticks rather than for a time: a busy machine delivers
+    // fewer of them in any fixed span.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 8 && fails >= 8 && failures.shownBox(); }, 20'000));
 
     QMessageBox* box = failures.shownBox();
     ASSERT_NE(box, nullptr);

@@ -26,7 +26,8 @@ protected:
     int closeRequests = 0;
     int newGames = 0;
     GameWindow window{scene, pictures, activation,
-                      {[this](char32_t c) { typed.push_back(c); }, [this] { ++closeRequests; }, [this] { ++newGames; }}};
+                      {[this](char32_t c) { typed.push_back(c); }, [this] { ++closeRequests; }, [this] { ++newGames; },
+                       {}}};
 
     void press(Qt::Key key, const QString& text, bool autoRepeat = false)
     {

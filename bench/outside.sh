@@ -1,0 +1,53 @@
+# Sourced by bench/run: the shipped game (build/default/zardavi, not a bench
+# build) measured from outside, as a player sees it.
+#   outside_startup RUNS DIR      start-up beside the minimal Qt window, in turns
+#   outside_cpu SECONDS DIR NAME [KEYS]   CPU of the game over SECONDS
+#   outside_figure FILES KEY      "median [least, greatest]" of KEY over FILES
+#   outside_median FILES KEY      the median alone
+
+OUTSIDE_TOOL=build/default/bench/zardavi-bench-outside
+OUTSIDE_GAME=build/default/zardavi
+
+outside_startup() {
+    local runs=$1 dir=$2 i
+    for i in $(seq "$runs"); do
+        "$OUTSIDE_TOOL" "$OUTSIDE_GAME" >"$dir/outside-game-$i" 2>/dev/null
+        "$OUTSIDE_TOOL" "$MINIMAL" 60 >"$dir/outside-minimal-$i" 2>/dev/null
+        sleep 0.2
+    done
+}
+
+# CPU ticks (user + system) of a process so far.
+outside_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# outside_cpu SECONDS DIR NAME [KEYS]: the game's CPU over SECONDS from a
+# second after its start, with KEYS typed at the start of the span (f: a
+# launch, whose pair climbs out of the window in 3.5 s and flies on unseen for
+# the rest of its 11-second reload). The span is short enough that the enemy
+# neither reaches the city nor sinks out of view.
+outside_cpu() {
+    local seconds=$1 dir=$2 name=$3 keys=${4:-} pid t0 t1
+    "$OUTSIDE_GAME" >/dev/null 2>&1 &
+    pid=$!
+    sleep 1
+    t0=$(outside_ticks "$pid")
+    [ -n "$keys" ] && xdotool type "$keys"
+    sleep "$seconds"
+    t1=$(outside_ticks "$pid")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk -v d=$((t1 - t0)) -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
+        'BEGIN {printf "cpu_percent %.3f\n", d / hz / s * 100}' >"$dir/$name"
+}
+
+outside_values() {
+    local key=$1
+    shift
+    awk -v k="$key" '$1 == k {print $2}' "$@" | sort -g
+}
+
+outside_median() { outside_values "$2" $1 | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+outside_figure() {
+    outside_values "$2" $1 | awk '{v[NR] = $1} END {printf "%s [%s, %s]", v[int((NR + 1) / 2)], v[1], v[NR]}'
+}
