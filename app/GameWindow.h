@@ -30,6 +30,10 @@ public:
     SceneView& view() { return *view_; }
     FullScreen& fullScreen() { return fullScreen_; }
 
+    // Asks the window system for the keyboard focus. Without a window manager
+    // nobody else gives it: X would leave it wherever the pointer is.
+    void takeKeyboard();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -52,9 +52,7 @@ void QtShell::infoWindowClosed()
 {
     if (closed_)
         return;
-    // Without a window manager nobody else would hand the focus back.
-    window_.activateWindow();
-    window_.raise();
+    window_.takeKeyboard();
     activation_.infoWindowClosed();
 }
 

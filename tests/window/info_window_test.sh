@@ -168,6 +168,7 @@ round() {
 
 click_button() {
     xdotool mousemove 532 444 click 1
+    pointer_off
 }
 
 round Return xdotool key Return
