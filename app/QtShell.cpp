@@ -84,7 +84,7 @@ void QtShell::showInfoWindow()
 TForm3& QtShell::form3()
 {
     if (!form3_)
-        form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); });
+        form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
     return *form3_;
 }
 

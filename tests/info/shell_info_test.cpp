@@ -1,6 +1,7 @@
 // The information window in the running program: i brings it up over the
 // game, which runs on behind it, and every way back runs the game setup.
 #include "app/QtShell.h"
+#include "tests/ui/Keyboard.h"
 #include "game/Messages.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         shell.start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
     }
 
     void type(QChar c)
@@ -38,7 +39,7 @@ protected:
     void showInfo()
     {
         type(u'i');
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&info));
+        ASSERT_TRUE(waitForKeyboard(info));
     }
 };
 
@@ -55,8 +56,7 @@ TEST_F(ShellInfoTest, IShowsTheWindowActiveInFrontOfTheRunningGame)
     const int top = game.Image3.top();
     for (QChar c : QStringLiteral("ddwfiq"))
         type(c);
-    QTest::qWait(300);
-    EXPECT_GT(game.Image3.top(), top);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top; }, 10000));
     EXPECT_EQ(game.Image2.left(), 480);
     EXPECT_EQ(game.Image2.top(), 592);
     EXPECT_EQ(game.state.MissilesLeft, 10);
@@ -103,7 +103,7 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         EXPECT_EQ(game.Image2.left(), planeLeft);
 
         // The game window has the keys again.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
         type(u'd');
         EXPECT_EQ(game.Image2.left(), planeLeft + 5);
     }

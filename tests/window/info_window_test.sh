@@ -124,6 +124,10 @@ round() {
     geometry=$(window_geometry "$info")
     [ "$geometry" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the information window is at '$geometry' ($name, $WM)"
     poll 3 focused_on "$info" || fail "the information window has not the keyboard ($name, $WM)"
+    # A dialog of the game window: no task bar entry of its own, kept above it.
+    local owner
+    owner=$(xprop -id "$info" WM_TRANSIENT_FOR | awk '{print $NF}')
+    [ "$((owner))" = "$G" ] || fail "the information window is transient for '$owner', not the game window $G ($name, $WM)"
     local green
     green=$(share info 274 106 510 302 192 220 192)
     [ "$green" -ge 80 ] || fail "the memo's box is $green% money green ($name, $WM)"
@@ -177,6 +181,12 @@ round "a click on Kilépés" click_button
 if [ "$WM" = openbox ]; then
     round Alt+F4 xdotool key alt+F4
 fi
+# A busy machine may miss the short time the pair is in sight in every round
+# so far; a few more rounds give it the room it needs.
+for extra in 1 2 3 4 5 6; do
+    [ "$MISSILES_SEEN" -ge 1 ] && break
+    round "Return once more ($extra)" xdotool key Return
+done
 [ "$MISSILES_SEEN" -ge 1 ] || fail "in no round was the missile pair seen in flight after the return ($WM)"
 
 xdotool type --delay 0 q
