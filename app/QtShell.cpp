@@ -35,6 +35,7 @@ QtShell::QtShell(bool fullScreen)
               {[this](char32_t c) { runGuarded(failures_, [&] { form1_.FormKeyPress(c); }); },
                [this] { closeGameWindow(); }, [this] { newGame(); }})
 {
+    failures_.setOwner(&window_);
     window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
@@ -72,6 +73,7 @@ void QtShell::closeGameWindow()
     closed_ = true;
     // Nothing ticks after the close, not even a tick already due.
     timers_.shutDown();
+    failures_.closeAll();
     window_.hide();
     QCoreApplication::exit(0);
 }

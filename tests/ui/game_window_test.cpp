@@ -3,6 +3,7 @@
 #include "app/Activation.h"
 #include "app/GameWindow.h"
 #include "app/QtShell.h"
+#include "tests/ui/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -73,14 +74,22 @@ TEST_F(GameWindowTest, TheFirstShowingActivatesOnceBeforeAnyPaint)
     EXPECT_EQ(activations, 1);
 }
 
-TEST_F(GameWindowTest, FocusComingBackFromAnotherApplicationDoesNotActivate)
+TEST_F(GameWindowTest, FocusComingBackFromAnotherWindowDoesNotActivate)
 {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::FocusOut, QEvent::WindowActivate, QEvent::FocusIn,
-                              QEvent::ActivationChange}) {
-        QEvent event(type);
-        QCoreApplication::sendEvent(&window, &event);
+    ASSERT_TRUE(waitForKeyboard(window));
+    ASSERT_EQ(activations, 1);
+    // Another window takes the keyboard and gives it back, through the
+    // window system as a switch to another application and back would.
+    QWidget other;
+    other.setGeometry(100, 100, 200, 100);
+    other.show();
+    for (int round = 0; round < 2; ++round) {
+        other.activateWindow();
+        ASSERT_TRUE(waitForKeyboard(other));
+        window.activateWindow();
+        ASSERT_TRUE(waitForKeyboard(window));
+        ASSERT_TRUE(window.isActiveWindow());
     }
     QTest::qWait(10);
     EXPECT_EQ(activations, 1);
