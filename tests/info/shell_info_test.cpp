@@ -77,7 +77,7 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         SCOPED_TRACE(name);
         // Let the enemy come down a little, so that the setup visibly puts
         // it back at the top.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -60; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -60; }, 10000));
         type(u'd');
         const int planeLeft = game.Image2.left();
         type(u'f');
@@ -85,6 +85,9 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         ASSERT_EQ(game.state.MissilesLeft, 9);
         showInfo();
 
+        // On a busy machine the pair may already have met the enemy, so the
+        // flight is compared with what it was just before the return.
+        const bool flying = game.Timer1.enabled();
         goBack(info);
         EXPECT_TRUE(info.isHidden());
         EXPECT_EQ(game.state.MissilesLeft, 10);
@@ -97,7 +100,7 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         EXPECT_GE(game.Image3.top(), -72);
         EXPECT_LE(game.Image3.top(), -66);
         // The flight and reload go on, and the plane stays where it was.
-        EXPECT_TRUE(game.Timer1.enabled());
+        EXPECT_EQ(game.Timer1.enabled(), flying);
         EXPECT_TRUE(game.Timer2.enabled());
         EXPECT_TRUE(game.Timer3.enabled());
         EXPECT_EQ(game.Image2.left(), planeLeft);

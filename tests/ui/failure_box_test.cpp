@@ -34,15 +34,13 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
         timers.timer(n).setEnabled(true);
     }
 
-    QTest::qWait(200);
-
+    // However busy the machine, the failing timer and the other both go on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.shownBox() && ticks >= 8 && fails >= 8; }, 10000))
+        << ticks << " ticks, " << fails << " failing ticks";
     QMessageBox* box = failures.shownBox();
-    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->windowTitle(), "Zardavi");
     EXPECT_EQ(box->text(), "A tick failed.");
-    EXPECT_GE(ticks, 8);
-    EXPECT_GE(fails, 8);
 }
 
 TEST(FailureBox, FailuresAreShownOneAfterAnother)

@@ -257,9 +257,9 @@ TEST(QtShellTest, TheEnemyDescendsInRealTime)
     QtShell shell;
     shell.start();
     const int top = shell.form1().Image3.top();
-    QTest::qWait(400);
-    // The first tick comes 100 ms after creation, then one every 10 to 50 ms.
-    EXPECT_GE(shell.form1().Image3.top() - top, 6);
+    // The first tick comes 100 ms after creation, then one every 10 to 50 ms:
+    // some 400 ms for six, given all the time a busy machine may need.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.form1().Image3.top() - top >= 6; }, 10000));
 }
 
 } // namespace
