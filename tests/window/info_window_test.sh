@@ -102,7 +102,13 @@ xdotool type --delay 0 dddddddd
 poll 15 plane_at_least $((START_X + 38)) || fail "the plane did not move right ($WM)"
 set -- $(plane game)
 PLANE="$1 $2"
-cp "$WORK/game.xwd" "$WORK/home.xwd"
+# The picture of the pair at home under the wings, from a screenshot that the
+# next one agrees with: a busy machine may take one halfway through a repaint.
+steady_home() {
+    cp "$WORK/game.xwd" "$WORK/home.xwd"
+    missiles_home
+}
+poll 15 steady_home || fail "no two screenshots of the plane agreed ($WM)"
 
 MISSILES_SEEN=0
 
