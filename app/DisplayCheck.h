@@ -2,6 +2,8 @@
 // one gets a clear line instead of Qt's abort.
 #pragma once
 
+#include "app/QtEnvironment.h"
+
 #include <optional>
 #include <string>
 
@@ -11,13 +13,14 @@ namespace zardavi {
 
 class DisplayCheck {
 public:
-    DisplayCheck();
+    explicit DisplayCheck(const QtArguments& arguments = {});
     ~DisplayCheck() { release(); }
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-    // Why no window can be shown, or nothing when a display is there (or when
-    // a Qt platform has been chosen explicitly, which Qt then checks itself).
+    // Why no window can be shown, or nothing when an X display is there (or
+    // when a platform other than X11 has been asked for, which Qt then checks
+    // itself).
     const std::optional<std::string>& problem() const { return problem_; }
 
     // Closes the trial connection; call once Qt has its own. Closed earlier, it

@@ -47,8 +47,15 @@ void FullScreen::toggle()
 void FullScreen::setWindowedSize(QSize size)
 {
     windowed_ = size;
-    if (!active_)
-        window_.setGeometry(QRect(QPoint(0, 0), size));
+    // In a window the size is fixed for the window manager, so that neither
+    // resizing nor tiling changes it; full screen lifts that until it ends.
+    if (active_) {
+        limitMinimum_ = size;
+        limitMaximum_ = size;
+        return;
+    }
+    window_.setFixedSize(size);
+    window_.setGeometry(QRect(QPoint(0, 0), size));
 }
 
 } // namespace zardavi

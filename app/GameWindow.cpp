@@ -33,7 +33,14 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
     setAttribute(Qt::WA_InputMethodEnabled);
     // Placed before the first showing: without a window manager a maximised
     // state would be ignored, and with one this is where the window stays.
-    setGeometry(0, 0, 1024, 768);
+    fullScreen_.setWindowedSize(QSize(1024, 768));
+}
+
+void GameWindow::takeKeyboard()
+{
+    // Before the window is mapped Qt keeps the request until it is.
+    activateWindow();
+    raise();
 }
 
 void GameWindow::typeText(const QString& text)
@@ -95,6 +102,8 @@ void GameWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        if (!isMinimized())
+            takeKeyboard();
         activation_.firstShown(isMinimized());
     }
 }

@@ -32,6 +32,10 @@ public:
     SceneView& view() { return *view_; }
     FullScreen& fullScreen() { return fullScreen_; }
 
+    // Asks the window system for the keyboard focus. Without a window manager
+    // nobody else gives it: X would leave it wherever the pointer is.
+    void takeKeyboard();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

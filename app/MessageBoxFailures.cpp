@@ -5,26 +5,73 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zardavi {
+
+QString failureText(const QString& text, int times)
+{
+    if (times <= 1)
+        return text;
+    return QStringLiteral("%1\n\n(Ez a hiba %2 alkalommal fordult elő.)").arg(text).arg(times);
+}
+
+MessageBoxFailures::~MessageBoxFailures()
+{
+    closeAll();
+}
 
 void MessageBoxFailures::report(const std::string& text)
 {
-    waiting_.append(QString::fromStdString(text));
+    if (closed_)
+        return;
+    const QString failure = QString::fromStdString(text);
+    if (shown_ && failure == current_.text) {
+        ++current_.times;
+        showTimes();
+        return;
+    }
+    const auto same = std::find_if(waiting_.begin(), waiting_.end(),
+                                   [&](const Failure& waiting) { return waiting.text == failure; });
+    if (same != waiting_.end()) {
+        ++same->times;
+        return;
+    }
+    if (waiting_.size() >= kMostWaiting)
+        return;
+    waiting_.push_back({failure, 1});
     if (!shown_ && waiting_.size() == 1)
         QTimer::singleShot(0, this, &MessageBoxFailures::showNext);
 }
 
+void MessageBoxFailures::closeAll()
+{
+    closed_ = true;
+    waiting_.clear();
+    delete shown_.data();
+}
+
 void MessageBoxFailures::showNext()
 {
-    if (shown_ || waiting_.isEmpty())
+    if (closed_ || shown_ || waiting_.empty())
         return;
-    shown_ = new QMessageBox(QMessageBox::Critical, kAppTitle, waiting_.takeFirst(), QMessageBox::Ok);
-    shown_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(shown_, &QObject::destroyed, this, [this] {
+    current_ = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    // Owned by the game window, the box is its dialog: above it, without a
+    // task bar entry of its own, and gone with it.
+    shown_ = new QMessageBox(QMessageBox::Critical, kAppTitle, QString(), QMessageBox::Ok, owner_);
+    showTimes();
+    connect(shown_, &QMessageBox::finished, this, [this] {
+        shown_->deleteLater();
         shown_ = nullptr;
         showNext();
     });
     shown_->show();
+}
+
+void MessageBoxFailures::showTimes()
+{
+    shown_->setText(failureText(current_.text, current_.times));
 }
 
 } // namespace zardavi

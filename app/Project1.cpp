@@ -16,23 +16,27 @@
 
 int main(int argc, char* argv[])
 {
-    zardavi::DisplayCheck display;
+    const zardavi::QtArguments qtArguments = zardavi::qtArguments(argc, argv);
+    zardavi::DisplayCheck display(qtArguments);
     if (display.problem()) {
         std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
         return 1;
     }
-    zardavi::prepareQtEnvironment();
+    zardavi::prepareQtEnvironment(qtArguments);
     zardavi::useOnlyEmbeddedFonts();
 
     QApplication application(argc, argv);
     display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
-    zardavi::loadEmbeddedFonts();
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
+    const bool fontsLoaded = zardavi::loadEmbeddedFonts();
 
     try {
         const bool fullScreen = zardavi::startsInFullScreen(argc, argv);
         zardavi::QtShell shell(fullScreen);
+        if (!fontsLoaded)
+            shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);
         return QApplication::exec();
     } catch (const std::exception& failure) {

@@ -4,10 +4,56 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace zardavi {
 
-void prepareQtEnvironment()
+namespace {
+
+std::string environment(const char* name)
 {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+QtArguments qtArguments(int argc, const char* const* argv)
+{
+    QtArguments found;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char* name = argv[i];
+        if (std::strncmp(name, "--", 2) == 0)
+            ++name;
+        if (std::strcmp(name, "-platform") == 0)
+            found.platform = argv[++i];
+        else if (std::strcmp(name, "-display") == 0)
+            found.display = argv[++i];
+    }
+    return found;
+}
+
+std::string chosenPlatform(const QtArguments& arguments)
+{
+    if (!arguments.platform.empty())
+        return arguments.platform;
+    const std::string asked = environment("QT_QPA_PLATFORM");
+    return asked.empty() ? "xcb" : asked;
+}
+
+std::string chosenDisplay(const QtArguments& arguments)
+{
+    return arguments.display.empty() ? environment("DISPLAY") : arguments.display;
+}
+
+void prepareQtEnvironment(const QtArguments& arguments)
+{
+    // Left to itself Qt would choose Wayland on a Wayland desktop; the game
+    // runs on X11 there too, through XWayland. A platform the user names, in
+    // the environment or on the command line, is still Qt's to use.
+    if (arguments.platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     // The scene is laid out in pixels of a 96-dpi desktop; on a desktop set
     // to a larger scale Qt draws it that much larger, at the screen's own
     // resolution. A fractional factor is kept as it is, not rounded: the

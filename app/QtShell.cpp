@@ -35,6 +35,7 @@ QtShell::QtShell(bool fullScreen)
               {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
                [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
 {
+    failures_.setOwner(&window_);
     window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
@@ -61,9 +62,7 @@ void QtShell::infoWindowClosed()
 {
     if (closed_)
         return;
-    // Without a window manager nobody else would hand the focus back.
-    window_.activateWindow();
-    window_.raise();
+    window_.takeKeyboard();
     activation_.infoWindowClosed();
 }
 
@@ -83,6 +82,7 @@ void QtShell::closeGameWindow()
     closed_ = true;
     // Nothing ticks after the close, not even a tick already due.
     timers_.shutDown();
+    failures_.closeAll();
     window_.hide();
     QCoreApplication::exit(0);
 }
@@ -95,7 +95,7 @@ void QtShell::showInfoWindow()
 TForm3& QtShell::form3()
 {
     if (!form3_)
-        form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); });
+        form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
     return *form3_;
 }
 

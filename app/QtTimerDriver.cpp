@@ -1,5 +1,7 @@
 #include "app/QtTimerDriver.h"
 
+#include "app/SystemError.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -18,7 +20,7 @@ QtTimerDriver::QtTimerDriver(TimerService& timers, QObject* parent)
     , timerFd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     if (timerFd_ < 0)
-        throw std::runtime_error(std::string("Az időzítő nem hozható létre: ") + std::strerror(errno));
+        throw std::runtime_error("Az időzítő nem hozható létre: " + systemErrorText(errno));
     notifier_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QtTimerDriver::wake);
     timers_.setScheduleListener([this] {

@@ -4,33 +4,48 @@
 # cut down to the letters a Hungarian text needs and renamed, so that an
 # installed original of the same family can never stand in for it.
 
-# Debian's own Python, where python3-fonttools lives (a Python earlier on the
-# PATH may not have it).
-find_program(ZARDAVI_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
-find_program(ZARDAVI_PYTHON python3)
+# Debian's own Python first, where python3-fonttools lives (a Python earlier
+# on the PATH may not have it). Elsewhere set ZARDAVI_PYTHON to one that has
+# fontTools.
+find_program(ZARDAVI_PYTHON NAMES python3 HINTS /usr/bin
+             DOC "Python 3 with fontTools, which makes the embedded fonts")
+if(NOT ZARDAVI_PYTHON)
+  message(FATAL_ERROR "no python3 found: install the Debian package python3-fonttools, or set ZARDAVI_PYTHON")
+endif()
 execute_process(COMMAND ${ZARDAVI_PYTHON} -c "import fontTools" RESULT_VARIABLE _fonttools_missing
                 OUTPUT_QUIET ERROR_QUIET)
 if(_fonttools_missing)
-  message(FATAL_ERROR "${ZARDAVI_PYTHON} cannot import fontTools: install the Debian package python3-fonttools")
+  message(FATAL_ERROR "${ZARDAVI_PYTHON} cannot import fontTools: install the Debian package python3-fonttools, "
+                      "or set ZARDAVI_PYTHON to a Python that has it")
 endif()
 
-# source file | Debian package | embedded file | family it gets
+# Each font is looked for where Debian and other distributions put it; set
+# its cache variable to the file where it is elsewhere.
+# cache variable | file | Debian package | embedded file | family it gets
 set(_fonts
-  "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf|fonts-dejavu-extra|label.ttf|Zardavi Label"
-  "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf|fonts-liberation2|text.ttf|Zardavi Text"
-  "/usr/share/fonts/opentype/linux-libertine/LinLibertine_DR.otf|fonts-linuxlibertine|display.otf|Zardavi Display"
+  "ZARDAVI_FONT_LABEL|DejaVuSansCondensed.ttf|fonts-dejavu-extra|label.ttf|Zardavi Label"
+  "ZARDAVI_FONT_TEXT|LiberationSans-Regular.ttf|fonts-liberation2|text.ttf|Zardavi Text"
+  "ZARDAVI_FONT_DISPLAY|LinLibertine_DR.otf|fonts-linuxlibertine|display.otf|Zardavi Display"
 )
+set(_font_places /usr/share/fonts /usr/local/share/fonts)
+set(_font_suffixes truetype/dejavu truetype/liberation2 opentype/linux-libertine
+  dejavu dejavu-sans-fonts liberation liberation-sans liberation-sans-fonts linux-libertine linux-libertine-fonts
+  TTF OTF truetype opentype)
 set(_font_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
 set(_embedded)
 foreach(entry IN LISTS _fonts)
   string(REPLACE "|" ";" entry "${entry}")
-  list(GET entry 0 source)
-  list(GET entry 1 package)
-  list(GET entry 2 name)
-  list(GET entry 3 family)
-  if(NOT EXISTS ${source})
-    message(FATAL_ERROR "${source} is missing: install the Debian package ${package}")
+  list(GET entry 0 variable)
+  list(GET entry 1 file)
+  list(GET entry 2 package)
+  list(GET entry 3 name)
+  list(GET entry 4 family)
+  find_file(${variable} ${file} PATHS ${_font_places} PATH_SUFFIXES ${_font_suffixes} NO_DEFAULT_PATH
+            DOC "The font file ${file}, made into the embedded font ${family}")
+  if(NOT ${variable})
+    message(FATAL_ERROR "${file} is missing: install the Debian package ${package}, or set ${variable} to the file")
   endif()
+  set(source ${${variable}})
   add_custom_command(OUTPUT ${_font_dir}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_font_dir}
     COMMAND ${ZARDAVI_PYTHON} ${PROJECT_SOURCE_DIR}/tools/fonts/embed_font.py ${source} ${_font_dir}/${name} ${family}

@@ -62,13 +62,14 @@ QFont pixelFont(const char* designName, int points)
 
 } // namespace
 
-TForm3::TForm3(std::function<void()> onHidden)
-    : Button1(new QPushButton(this))
+TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
+    : QWidget(owner)
+    , Button1(new QPushButton(this))
     , StaticText1(new QLabel(this))
     , Memo1(new QPlainTextEdit(this))
     , onHidden_(std::move(onHidden))
 {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Info"));
     QPalette sky = palette();
     sky.setColor(QPalette::Window, kSkyBlue);

@@ -17,8 +17,10 @@ namespace zardavi {
 class TForm3 final : public QWidget {
 public:
     // onHidden runs each time the window has been hidden by the player, after
-    // the hiding, so the game window can take the activation back.
-    explicit TForm3(std::function<void()> onHidden);
+    // the hiding, so the game window can take the activation back. Given the
+    // game window as its owner, the window is that window's dialog: no task
+    // bar entry of its own, and kept above it.
+    explicit TForm3(std::function<void()> onHidden, QWidget* owner = nullptr);
 
     // Shows the window over the screen's whole work area, in front and
     // active, with the focus on Button1. Does nothing while it is shown.

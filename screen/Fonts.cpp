@@ -36,11 +36,28 @@ void useOnlyEmbeddedFonts()
         FcConfigDestroy(empty);
 }
 
-bool loadEmbeddedFonts()
+namespace {
+
+bool registerEmbeddedFonts()
 {
     bool all = true;
     for (const EmbeddedFont& font : kFonts)
         all = QFontDatabase::addApplicationFontFromData(embeddedBytes(font.resource)) >= 0 && all;
+    return all;
+}
+
+} // namespace
+
+bool loadEmbeddedFonts()
+{
+    const bool all = registerEmbeddedFonts();
+    if (!all) {
+        // With the desktop's fonts left out, a missing font would leave its
+        // texts blank: let them in again, and Qt read them afresh.
+        FcConfigSetCurrent(FcInitLoadConfigAndFonts());
+        QFontDatabase::removeAllApplicationFonts();
+        registerEmbeddedFonts();
+    }
     // Everything else (message boxes, the gauge's measurements) uses the
     // window font too, so the desktop's own fonts are never read.
     QFont windowFont(familyFor("MS Sans Serif"));

@@ -17,8 +17,13 @@ void useOnlyEmbeddedFonts();
 
 // Registers the embedded fonts with the application and makes the window
 // font (8 points) its default; once, after the QApplication exists. Returns
-// false when one could not be loaded.
+// false when one could not be loaded: the desktop's fonts then stand in, so
+// that no text is left blank.
 bool loadEmbeddedFonts();
+
+// What the player is told when loadEmbeddedFonts has failed.
+inline constexpr const char* kFontsNotLoaded =
+    "A játék saját betűtípusai nem tölthetők be, a feliratok a gép betűtípusaival jelennek meg.";
 
 // The embedded family standing in for a design font name: "Tahoma" for the
 // labels, "MS Sans Serif" for the information window, "Algerian" for its

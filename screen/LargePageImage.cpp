@@ -26,8 +26,9 @@ QImage largePageImage(int width, int height, QImage::Format format)
     if (posix_memalign(&pixels, kHugePage, length) != 0)
         return {};
     madvise(pixels, length, MADV_HUGEPAGE);
-    return QImage(static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine), format, std::free,
-                  pixels);
+    return QImage(
+        static_cast<uchar*>(pixels), width, height, static_cast<qsizetype>(bytesPerLine), format,
+        [](void* memory) { std::free(memory); }, pixels);
 }
 
 } // namespace zardavi

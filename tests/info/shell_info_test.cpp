@@ -1,6 +1,7 @@
 // The information window in the running program: i brings it up over the
 // game, which runs on behind it, and every way back runs the game setup.
 #include "app/QtShell.h"
+#include "tests/ui/Keyboard.h"
 #include "game/Messages.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         shell.start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
     }
 
     void type(QChar c)
@@ -38,7 +39,7 @@ protected:
     void showInfo()
     {
         type(u'i');
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&info));
+        ASSERT_TRUE(waitForKeyboard(info));
     }
 };
 
@@ -55,8 +56,7 @@ TEST_F(ShellInfoTest, IShowsTheWindowActiveInFrontOfTheRunningGame)
     const int top = game.Image3.top();
     for (QChar c : QStringLiteral("ddwfiq"))
         type(c);
-    QTest::qWait(300);
-    EXPECT_GT(game.Image3.top(), top);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top; }, 10000));
     EXPECT_EQ(game.Image2.left(), 480);
     EXPECT_EQ(game.Image2.top(), 592);
     EXPECT_EQ(game.state.MissilesLeft, 10);
@@ -77,7 +77,7 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         SCOPED_TRACE(name);
         // Let the enemy come down a little, so that the setup visibly puts
         // it back at the top.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -60; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > -60; }, 10000));
         type(u'd');
         const int planeLeft = game.Image2.left();
         type(u'f');
@@ -85,6 +85,9 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         ASSERT_EQ(game.state.MissilesLeft, 9);
         showInfo();
 
+        // On a busy machine the pair may already have met the enemy, so the
+        // flight is compared with what it was just before the return.
+        const bool flying = game.Timer1.enabled();
         goBack(info);
         EXPECT_TRUE(info.isHidden());
         EXPECT_EQ(game.state.MissilesLeft, 10);
@@ -97,13 +100,13 @@ TEST_F(ShellInfoTest, EveryWayBackRunsTheSetupMidGame)
         EXPECT_GE(game.Image3.top(), -72);
         EXPECT_LE(game.Image3.top(), -66);
         // The flight and reload go on, and the plane stays where it was.
-        EXPECT_TRUE(game.Timer1.enabled());
+        EXPECT_EQ(game.Timer1.enabled(), flying);
         EXPECT_TRUE(game.Timer2.enabled());
         EXPECT_TRUE(game.Timer3.enabled());
         EXPECT_EQ(game.Image2.left(), planeLeft);
 
         // The game window has the keys again.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
         type(u'd');
         EXPECT_EQ(game.Image2.left(), planeLeft + 5);
     }

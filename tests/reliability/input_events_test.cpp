@@ -4,6 +4,7 @@
 // hides only when its button is pressed, and nothing typed there reaches the
 // game. The game's timers are shut down, so only the input changes anything.
 #include "app/QtShell.h"
+#include "tests/ui/Keyboard.h"
 #include "game/Messages.h"
 #include "tests/bed/ReplayBed.h"
 
@@ -353,7 +354,7 @@ protected:
     void SetUp() override
     {
         shell.start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow()));
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
         shell.timers().shutDown();
         info = &shell.form3();
         ASSERT_NO_FATAL_FAILURE(showInfo());
@@ -363,7 +364,7 @@ protected:
     {
         QKeyEvent i(QEvent::KeyPress, Qt::Key_I, Qt::NoModifier, QStringLiteral("i"));
         QCoreApplication::sendEvent(&shell.gameWindow(), &i);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(info));
+        ASSERT_TRUE(waitForKeyboard(*info));
         game.Image3.setTop(kMarkTop);
     }
 
@@ -398,7 +399,7 @@ protected:
         EXPECT_EQ(game.Image3.top(), -72) << trace;
         EXPECT_EQ(game.state.MissilesLeft, 10) << trace;
         EXPECT_EQ(game.Label5.text(), kMissileLoaded) << trace;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&shell.gameWindow())) << trace;
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow())) << trace;
         ASSERT_NO_FATAL_FAILURE(showInfo()) << trace;
     }
 

@@ -1,7 +1,10 @@
 // A failure escaping a handler is shown in a stop box captioned "Zardavi",
 // and the game's event loop carries on.
 #include "app/MessageBoxFailures.h"
+#include "app/QtShell.h"
 #include "app/QtTimerDriver.h"
+
+#include <QApplication>
 
 #include <QMessageBox>
 #include <QTest>
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace zardavi {
 namespace {
@@ -30,17 +34,14 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
         timers.timer(n).setEnabled(true);
     }
 
-    // Waits for the ticks rather than for a time: a busy machine delivers
-    // fewer of them in any fixed span.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 8 && fails >= 8 && failures.shownBox(); }, 20'000));
-
+    // Waits for the ticks rather than for a time: however busy the machine,
+    // the failing timer and the other both go on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures.shownBox() && ticks >= 8 && fails >= 8; }, 20'000))
+        << ticks << " ticks, " << fails << " failing ticks";
     QMessageBox* box = failures.shownBox();
-    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->windowTitle(), "Zardavi");
     EXPECT_EQ(box->text(), "A tick failed.");
-    EXPECT_GE(ticks, 8);
-    EXPECT_GE(fails, 8);
 }
 
 TEST(FailureBox, FailuresAreShownOneAfterAnother)
@@ -58,6 +59,92 @@ TEST(FailureBox, FailuresAreShownOneAfterAnother)
     failures.shownBox()->close();
     QTest::qWait(10);
     EXPECT_EQ(failures.shownBox(), nullptr);
+}
+
+// Closes the box on screen, if any, and lets the next one come up.
+void dismiss(MessageBoxFailures& failures)
+{
+    ASSERT_NE(failures.shownBox(), nullptr);
+    failures.shownBox()->close();
+    QTest::qWait(10);
+}
+
+TEST(FailureBox, TheSameFailureAgainCountsUpInsteadOfQueueingABox)
+{
+    MessageBoxFailures failures;
+    failures.report("first");
+    QTest::qWait(10);
+    ASSERT_NE(failures.shownBox(), nullptr);
+    // The shown failure again, a new one, then both again while waiting.
+    for (const char* text : {"first", "first", "second", "second", "first", "second"})
+        failures.report(text);
+    EXPECT_EQ(failures.shownBox()->text(), failureText("first", 4));
+    EXPECT_EQ(failures.shownBox()->text(), "first\n\n(Ez a hiba 4 alkalommal fordult elő.)");
+
+    dismiss(failures);
+    ASSERT_NE(failures.shownBox(), nullptr);
+    EXPECT_EQ(failures.shownBox()->text(), failureText("second", 3));
+    dismiss(failures);
+    EXPECT_EQ(failures.shownBox(), nullptr);
+}
+
+TEST(FailureBox, DifferentFailuresWaitingAreBounded)
+{
+    MessageBoxFailures failures;
+    const int reported = MessageBoxFailures::kMostWaiting + 50;
+    for (int n = 0; n < reported; ++n)
+        failures.report("failure " + std::to_string(n));
+    QTest::qWait(10);
+    int shown = 0;
+    while (failures.shownBox() && shown <= reported) {
+        EXPECT_EQ(failures.shownBox()->text(), QString("failure %1").arg(shown));
+        ++shown;
+        ASSERT_NO_FATAL_FAILURE(dismiss(failures));
+    }
+    EXPECT_EQ(shown, MessageBoxFailures::kMostWaiting);
+}
+
+int visibleBoxes()
+{
+    int boxes = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        boxes += window->isVisible() && qobject_cast<QMessageBox*>(window) != nullptr;
+    return boxes;
+}
+
+TEST(FailureBox, BoxesBelongToTheGameWindowAndCloseWithTheGame)
+{
+    {
+        QtShell shell;
+        shell.start();
+        shell.failures().report("shown");
+        shell.failures().report("waiting");
+        QTest::qWait(10);
+        QMessageBox* box = shell.failures().shownBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &shell.gameWindow());
+        EXPECT_EQ(visibleBoxes(), 1);
+
+        shell.form1().FormKeyPress(U'q');
+        ASSERT_TRUE(shell.closed());
+        QTest::qWait(10);
+        EXPECT_EQ(shell.failures().shownBox(), nullptr);
+        EXPECT_EQ(visibleBoxes(), 0);
+        // Nothing more comes up after the end, not even a failure reported then.
+        shell.failures().report("late");
+        QTest::qWait(10);
+        EXPECT_EQ(visibleBoxes(), 0);
+    }
+    {
+        // A shell torn down without q takes its box with it.
+        QtShell shell;
+        shell.start();
+        shell.failures().report("shown");
+        QTest::qWait(10);
+        ASSERT_EQ(visibleBoxes(), 1);
+    }
+    QTest::qWait(10);
+    EXPECT_EQ(visibleBoxes(), 0);
 }
 
 } // namespace

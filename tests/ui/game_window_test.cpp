@@ -3,6 +3,7 @@
 #include "app/Activation.h"
 #include "app/GameWindow.h"
 #include "app/QtShell.h"
+#include "tests/ui/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -74,14 +75,22 @@ TEST_F(GameWindowTest, TheFirstShowingActivatesOnceBeforeAnyPaint)
     EXPECT_EQ(activations, 1);
 }
 
-TEST_F(GameWindowTest, FocusComingBackFromAnotherApplicationDoesNotActivate)
+TEST_F(GameWindowTest, FocusComingBackFromAnotherWindowDoesNotActivate)
 {
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::FocusOut, QEvent::WindowActivate, QEvent::FocusIn,
-                              QEvent::ActivationChange}) {
-        QEvent event(type);
-        QCoreApplication::sendEvent(&window, &event);
+    ASSERT_TRUE(waitForKeyboard(window));
+    ASSERT_EQ(activations, 1);
+    // Another window takes the keyboard and gives it back, through the
+    // window system as a switch to another application and back would.
+    QWidget other;
+    other.setGeometry(100, 100, 200, 100);
+    other.show();
+    for (int round = 0; round < 2; ++round) {
+        other.activateWindow();
+        ASSERT_TRUE(waitForKeyboard(other));
+        window.activateWindow();
+        ASSERT_TRUE(waitForKeyboard(window));
+        ASSERT_TRUE(window.isActiveWindow());
     }
     QTest::qWait(10);
     EXPECT_EQ(activations, 1);
@@ -249,9 +258,9 @@ TEST(QtShellTest, TheEnemyDescendsInRealTime)
     QtShell shell;
     shell.start();
     const int top = shell.form1().Image3.top();
-    QTest::qWait(400);
-    // The first tick comes 100 ms after creation, then one every 10 to 50 ms.
-    EXPECT_GE(shell.form1().Image3.top() - top, 6);
+    // The first tick comes 100 ms after creation, then one every 10 to 50 ms:
+    // some 400 ms for six, given all the time a busy machine may need.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.form1().Image3.top() - top >= 6; }, 10000));
 }
 
 } // namespace

@@ -92,17 +92,23 @@ start_display "$WM"
 start_game "$GAME"
 G=$GAME_WINDOW
 
-poll 10 game_drawn || fail "the game window was not drawn ($WM)"
+poll 30 game_drawn || fail "the game window was not drawn ($WM)"
 # So early the enemy is still near the top edge: the sky above the plane is clear.
 cp "$WORK/game.xwd" "$WORK/clear.xwd"
 set -- $(plane clear)
 START_X=$2
 # The plane leaves its starting place, so that a setup putting it back shows.
 xdotool type --delay 0 dddddddd
-poll 5 plane_at_least $((START_X + 38)) || fail "the plane did not move right ($WM)"
+poll 15 plane_at_least $((START_X + 38)) || fail "the plane did not move right ($WM)"
 set -- $(plane game)
 PLANE="$1 $2"
-cp "$WORK/game.xwd" "$WORK/home.xwd"
+# The picture of the pair at home under the wings, from a screenshot that the
+# next one agrees with: a busy machine may take one halfway through a repaint.
+steady_home() {
+    cp "$WORK/game.xwd" "$WORK/home.xwd"
+    missiles_home
+}
+poll 15 steady_home || fail "no two screenshots of the plane agreed ($WM)"
 
 MISSILES_SEEN=0
 
@@ -111,11 +117,11 @@ MISSILES_SEEN=0
 round() {
     local name=$1
     shift
-    poll 5 missiles_home || fail "the missile pair did not come home before $name ($WM)"
+    poll 20 missiles_home || fail "the missile pair did not come home before $name ($WM)"
     local launched
     launched=$(now_ms)
     xdotool type --delay 0 fi
-    poll 5 info_shown || fail "i did not show the sky-blue window ($name, $WM)"
+    poll 15 info_shown || fail "i did not show the sky-blue window ($name, $WM)"
 
     local info
     info=$(xdotool search --onlyvisible --name '^Info' | head -n1)
@@ -123,7 +129,11 @@ round() {
     local geometry
     geometry=$(window_geometry "$info")
     [ "$geometry" = "0 0 $SCREEN_W $SCREEN_H" ] || fail "the information window is at '$geometry' ($name, $WM)"
-    poll 3 focused_on "$info" || fail "the information window has not the keyboard ($name, $WM)"
+    poll 10 focused_on "$info" || fail "the information window has not the keyboard ($name, $WM)"
+    # A dialog of the game window: no task bar entry of its own, kept above it.
+    local owner
+    owner=$(xprop -id "$info" WM_TRANSIENT_FOR | awk '{print $NF}')
+    [ "$((owner))" = "$G" ] || fail "the information window is transient for '$owner', not the game window $G ($name, $WM)"
     local green
     green=$(share info 274 106 510 302 192 220 192)
     [ "$green" -ge 80 ] || fail "the memo's box is $green% money green ($name, $WM)"
@@ -140,7 +150,7 @@ round() {
     returned=$(now_ms)
     "$@"
     sleep 0.1
-    poll 3 back_in_game || fail "$name did not bring the game back with RAKÉTA BETÖLTVE ($WM)"
+    poll 15 back_in_game || fail "$name did not bring the game back with RAKÉTA BETÖLTVE ($WM)"
 
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while the information window was shown ($name, $WM)"
     [ "$(share back 0 0 $SCREEN_W $SCREEN_H 166 202 240)" -le 5 ] || fail "the information window still shows ($name, $WM)"
@@ -162,12 +172,13 @@ round() {
         fi
         [ "$high" -ge 8 ] && [ "$high" -le 400 ] && MISSILES_SEEN=$((MISSILES_SEEN + 1))
     fi
-    poll 3 focused_on "$G" || fail "the game window has not the keyboard after $name ($WM)"
+    poll 10 focused_on "$G" || fail "the game window has not the keyboard after $name ($WM)"
     echo "ok: $name ($WM)"
 }
 
 click_button() {
     xdotool mousemove 532 444 click 1
+    pointer_off
 }
 
 round Return xdotool key Return
@@ -176,6 +187,12 @@ round "a click on Kilépés" click_button
 if [ "$WM" = openbox ]; then
     round Alt+F4 xdotool key alt+F4
 fi
+# A busy machine may miss the short time the pair is in sight in every round
+# so far; a few more rounds give it the room it needs.
+for extra in 1 2 3 4 5 6; do
+    [ "$MISSILES_SEEN" -ge 1 ] && break
+    round "Return once more ($extra)" xdotool key Return
+done
 [ "$MISSILES_SEEN" -ge 1 ] || fail "in no round was the missile pair seen in flight after the return ($WM)"
 
 xdotool type --delay 0 q

@@ -57,6 +57,14 @@ start_game() {
     GAME_PID=$!
     GAME_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
     [ -n "$GAME_WINDOW" ] || fail "no game window appeared: $(cat "$WORK/game.log")"
+    pointer_off
+}
+
+# Puts the pointer on the screen's bare corner, off the game window: without
+# a window manager X would otherwise hand the keys to the window under the
+# pointer, and a game that never took the keyboard focus would pass.
+pointer_off() {
+    xdotool mousemove 1279 1023 || fail "the pointer cannot be moved"
 }
 
 # The window's outer geometry as "X Y WIDTH HEIGHT".

@@ -1,6 +1,7 @@
 #!/bin/bash
-# The built game in a real X window: placed and sized right, drawing its
-# scene in its own fonts, and ending at once with exit status 0 on q.
+# The built game in a real X window: placed and sized right, its size fixed
+# for the window manager, drawing its scene in its own fonts, and ending at
+# once with exit status 0 on q, typed with the pointer off the window.
 #   real_window_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -24,6 +25,22 @@ green=$(count_pixels "$WORK/start.png" 114 10 189 13 green)
 # Its texts are drawn in the embedded fonts, never in the desktop's.
 if grep -q '/usr/share/fonts/' "/proc/$GAME_PID/maps"; then
     fail "the game reads installed font files: $(grep -o '/usr/share/fonts/[^ ]*' "/proc/$GAME_PID/maps" | sort -u)"
+fi
+
+# Its size is fixed for the window manager: a resize request leaves it as it
+# is. (A window manager that took the request would have done so long before
+# the three seconds are up.)
+hints=$(xprop -id "$W" WM_NORMAL_HINTS)
+for bound in "minimum size: 1024 by 768" "maximum size: 1024 by 768"; do
+    grep -q "$bound" <<<"$hints" || fail "the size hints lack '$bound': $hints"
+done
+if [ "$WM" != none ]; then
+    xdotool windowsize "$W" 1280 1024
+    for n in $(seq 30); do
+        geometry=$(window_geometry "$W")
+        [ "$geometry" = "0 0 1024 768" ] || fail "a resize request made the window '$geometry' ($WM)"
+        sleep 0.1
+    done
 fi
 
 xdotool type --delay 0 q

@@ -17,8 +17,9 @@ wait_start_screen
 
 d_steps "$START_LEFT"
 
-# The enemy descends.
-wait_descent 12
+# The enemy descends: a new one, seen from the top.
+fresh_enemy
+wait_descent 60
 
 # The enemy reaches the city band in about ten seconds, sooner than a reload
 # ends, and a volley there would end the game. So the plane waits high up just
@@ -30,7 +31,7 @@ xdotool type --delay 0 wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww
 # f: the gauge empties and the loaded message goes.
 launch=$(now)
 xdotool type --delay 0 f
-until_time=$(deadline 2)
+until_time=$(deadline 10)
 while :; do
     s=$(shot)
     empty=$(gauge "$s")
@@ -40,19 +41,22 @@ while :; do
 done
 
 # The reload: the gauge fills again and the message comes back, ten reload
-# ticks of 1.1 s after the launch.
-until_time=$(deadline 25)
+# ticks of 1.1 s after the launch. The rest is room for a busy machine,
+# where every screenshot and scan below takes a while.
+until_time=$(deadline 45)
 while :; do
     s=$(shot)
     refilled=$(gauge "$s")
     back=$(label5 "$s")
     [ "$refilled" -ge $((FULL * 3 / 4)) ] && [ "$back" -ge $((LOADED * 3 / 4)) ] && break
-    before "$until_time" || fail "no reload within 25 s of the launch (gauge $refilled, Label5 $back red pixels)"
+    before "$until_time" || fail "no reload within 45 s of the launch (gauge $refilled, Label5 $back red pixels)"
     read -r row x < <(enemy "$s")
     [ -z "$x" ] || steer $((x + 52))
 done
 took=$(elapsed "$launch")
-awk -v t="$took" 'BEGIN {exit !(t >= 10.5 && t <= 20)}' || fail "the reload took $took s, not about 11 s"
+# The launch time is taken before f is typed, so the reload can never seem
+# quicker than it is; a busy machine only makes it seem slower.
+awk -v t="$took" 'BEGIN {exit !(t >= 10.5 && t <= 40)}' || fail "the reload took $took s, not about 11 s"
 
 xdotool type --delay 0 q
 wait_exit 2

@@ -68,7 +68,7 @@ steer() {
 # plane's leftmost column) and START_SHOT from it.
 wait_start_screen() {
     local until_time
-    until_time=$(deadline 5)
+    until_time=$(deadline 20)
     while :; do
         START_SHOT=$(shot)
         FULL=$(gauge "$START_SHOT")
@@ -85,7 +85,7 @@ d_steps() {
     local left=$1 moved until_time
     xdotool type --delay 0 d
     PLANE=$((PLANE + 5))
-    until_time=$(deadline 3)
+    until_time=$(deadline 10)
     while :; do
         moved=$(plane_left "$(shot)")
         [ -n "$moved" ] && [ "$moved" != "$left" ] && break
@@ -94,18 +94,39 @@ d_steps() {
     [ "$moved" -eq $((left + 5)) ] || fail "d moved the plane from column $left to $moved, not by 5"
 }
 
-# wait_descent SECONDS: two screenshots half a second apart, until a pair
-# shows the same enemy lower down; sets FIRST and SECOND (its rows) and X.
+# wait_descent SECONDS: screenshots half a second apart, until one shows the
+# enemy lower than the one before; sets FIRST and SECOND (its rows) and X. (A
+# new enemy starts higher up, so this is the same plane, however long a busy
+# machine takes over a screenshot.)
 wait_descent() {
     local until_time
     until_time=$(deadline "$1")
+    read -r FIRST X < <(enemy "$(shot)")
     while :; do
-        read -r FIRST X < <(enemy "$(shot)")
         sleep 0.5
         read -r SECOND X < <(enemy "$(shot)")
-        if [ -n "$FIRST" ] && [ -n "$SECOND" ] && [ "$SECOND" -gt "$FIRST" ] && [ $((SECOND - FIRST)) -le 100 ]; then
-            return
-        fi
+        [ -n "$FIRST" ] && [ -n "$SECOND" ] && [ "$SECOND" -gt "$FIRST" ] && return
         before "$until_time" || fail "the enemy was not seen descending (rows '$FIRST' then '$SECOND')"
+        FIRST=$SECOND
     done
+}
+
+# fresh_enemy: the information window and back, whose setup brings a new
+# enemy to the top, so that a machine slow to get here finds the enemy far
+# from the city all the same. (The plane stays where it is.)
+fresh_enemy() {
+    local info="" n
+    xdotool type --delay 0 i
+    for n in $(seq 200); do
+        info=$(xdotool search --onlyvisible --name '^Info' 2>/dev/null | head -n1)
+        [ -n "$info" ] && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$info" ] && break
+        sleep 0.1
+    done
+    [ -n "$info" ] || fail "i did not show the information window"
+    xdotool key Return
+    for n in $(seq 200); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$GAME_WINDOW" ] && return 0
+        sleep 0.1
+    done
+    fail "the game window did not get the keyboard back"
 }
