@@ -1,6 +1,7 @@
 // Start-up: the application and its title, the game window with its timers,
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
 #include "app/QtShell.h"
@@ -16,6 +17,15 @@
 
 int main(int argc, char* argv[])
 {
+    const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
+    if (commandLine.action != zardavi::CommandLine::Action::Play)
+        return zardavi::answerWithoutPlaying(commandLine);
+    // Qt's -platform and -display outrank the environment; the display check
+    // reads the environment, so it is told of them there.
+    if (!commandLine.qtPlatform.empty())
+        setenv("QT_QPA_PLATFORM", commandLine.qtPlatform.c_str(), 1);
+    if (!commandLine.qtDisplay.empty())
+        setenv("DISPLAY", commandLine.qtDisplay.c_str(), 1);
     zardavi::DisplayCheck display;
     if (display.problem()) {
         std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
