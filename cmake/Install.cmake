@@ -35,9 +35,9 @@ install(CODE "
     set(ZARDAVI_EXEC \"\${CMAKE_INSTALL_PREFIX}/\${ZARDAVI_EXEC}\")
   endif()
   set(ZARDAVI_APPSTREAM_ID \"${ZARDAVI_APPSTREAM_ID}\")
-  set(_entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${ZARDAVI_APPSTREAM_ID}.desktop\")
-  message(STATUS \"Installing: \${_entry}\")
-  configure_file(\"${_packaging}/zardavi.desktop.in\" \"\${_entry}\" @ONLY)
+  set(_entry \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${ZARDAVI_APPSTREAM_ID}.desktop\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${_entry}\")
+  configure_file(\"${_packaging}/zardavi.desktop.in\" \"\$ENV{DESTDIR}\${_entry}\" @ONLY)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_entry}\")
 ")
 
