@@ -16,7 +16,7 @@ rm -rf "$copy" "$out"
 mkdir -p "$tree" "$out"
 # The tree as it stands, without version control, build trees or what
 # .gitignore names.
-excludes=(--exclude=./.git --exclude-vcs-ignores)
+excludes=(--exclude=./.git --exclude=./build --exclude="./obj-*" --exclude-vcs-ignores)
 case "$leave_out/" in "$src"/*) excludes+=("--exclude=./${leave_out#"$src"/}") ;; esac
 tar -C "$src" "${excludes[@]}" -cf - . | tar -C "$tree" -xf -
 
