@@ -7,18 +7,15 @@
 # The copy is always made at COPY-DIR, so that a second build of the same
 # sources sees the same paths (and, with ccache, compiles little).
 set -euo pipefail
-src=$(realpath "$1") leave_out=$(realpath -m "$2") copy=$(realpath -m "$3") out=$(realpath -m "$4")
+src=$(realpath "$1") leave_out=$2 copy=$(realpath -m "$3") out=$(realpath -m "$4")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 tree=$copy/zardavi-${version%-*}
 rm -rf "$copy" "$out"
-mkdir -p "$tree" "$out"
-# The tree as it stands, without version control, build trees or what
-# .gitignore names.
-excludes=(--exclude=./.git --exclude=./build --exclude="./obj-*" --exclude-vcs-ignores)
-case "$leave_out/" in "$src"/*) excludes+=("--exclude=./${leave_out#"$src"/}") ;; esac
-tar -C "$src" "${excludes[@]}" -cf - . | tar -C "$tree" -xf -
+mkdir -p "$out"
+. "$(dirname "$0")/sources.sh"
+copy_sources "$src" "$leave_out" "$tree"
 
 started=$SECONDS
 (cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b -Pnocheck) \

@@ -2,7 +2,7 @@
 # What the packages dpkg-buildpackage made hold and say about themselves,
 # checked with Debian's own tools on the files as they would be installed;
 # and the autopkgtest smoke test, run on the packaged program.
-#   contents_test.sh PACKAGE-DIR SOURCE-DIR
+#   contents_test.sh PACKAGE-DIR SOURCE-DIR BUILD-DIR
 set -euo pipefail
 
 fail() {
@@ -15,6 +15,7 @@ debs=("$1"/zardavi_*.deb)
 deb=${debs[0]}
 dir=$(realpath "$1")
 src=$(realpath "$2")
+build=$3
 WORK=$(mktemp -d /tmp/zardavi-contents.XXXXXX)
 trap 'rm -rf "$WORK"' EXIT
 dpkg-deb -x "$deb" "$WORK/root"
@@ -70,8 +71,16 @@ done
 # Debian's package checker, at its most demanding, on everything the build
 # made: every tag it still finds is either mended or explained in
 # debian/zardavi.lintian-overrides.
+# The source package too, made here from the tree as it stands with an
+# upstream tarball of all but debian/.
+. "$(dirname "$0")/sources.sh"
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+tree=$WORK/source/zardavi-${version%-*}
+copy_sources "$src" "$build" "$tree"
+tar -C "$WORK/source" --exclude="$(basename "$tree")/debian" -czf "$WORK/source/zardavi_${version%-*}.orig.tar.gz" "$(basename "$tree")"
+(cd "$tree" && dpkg-source -b .) >"$WORK/dpkg-source.log" 2>&1 || fail "dpkg-source failed: $(cat "$WORK/dpkg-source.log")"
 changes=("$dir"/zardavi_*.changes)
-lintian -I -E --pedantic --fail-on error,warning,info,pedantic "${changes[0]}" ||
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "${changes[0]}" "$WORK/source/zardavi_$version.dsc" ||
     fail "lintian found tags that are neither mended nor overridden"
 
 # The shipped program is built with Debian's hardening flags. Control-flow
