@@ -5,7 +5,6 @@
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
 #include "app/QtShell.h"
-#include "app/StartOptions.h"
 #include "screen/Fonts.h"
 
 #include <QApplication>
@@ -41,7 +40,7 @@ int main(int argc, char* argv[])
     zardavi::loadEmbeddedFonts();
 
     try {
-        const bool fullScreen = zardavi::startsInFullScreen(argc, argv);
+        const bool fullScreen = commandLine.fullScreen;
         zardavi::QtShell shell(fullScreen);
         shell.start(fullScreen);
         return QApplication::exec();

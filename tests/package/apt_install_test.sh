@@ -36,7 +36,7 @@ for size in 16 22 24 32 48 64 72 96 128 256; do
     [ -s "$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/io.github.zardavi.Zardavi.png" ] || fail "no ${size}x${size} icon installed"
 done
 desktop=$ROOT/usr/share/applications/io.github.zardavi.Zardavi.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [ -x "$ROOT$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not an installed program"
 
 # No display: one line of the game's saying so, and a failure status.

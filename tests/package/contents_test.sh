@@ -116,7 +116,7 @@ changelog_version=$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)
 
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [ "$exec_line" = /usr/games/zardavi ] || fail "the desktop entry starts '$exec_line', not /usr/games/zardavi"
 
 appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the AppStream data"
