@@ -4,6 +4,7 @@
 // message boxes.
 inline constexpr const char* kAppTitle = "Zardavi";
 
-// The id of the program's desktop entry (its file name without .desktop), by
-// which a desktop finds the running program's name and icon.
-inline constexpr const char* kDesktopId = "zardavi";
+// The desktop entry's name without .desktop, which is also the AppStream id
+// and the icon's name: the desktop matches the running window to its entry
+// by it.
+inline constexpr const char* kDesktopFileName = "io.github.zardavi.Zardavi";

@@ -1,10 +1,10 @@
 // Start-up: the application and its title, the game window with its timers,
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/QtEnvironment.h"
 #include "app/QtShell.h"
-#include "app/StartOptions.h"
 #include "screen/Fonts.h"
 
 #include <QApplication>
@@ -16,24 +16,26 @@
 
 int main(int argc, char* argv[])
 {
-    const zardavi::QtArguments qtArguments = zardavi::qtArguments(argc, argv);
-    zardavi::DisplayCheck display(qtArguments);
+    const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
+    if (commandLine.action != zardavi::CommandLine::Action::Play)
+        return zardavi::answerWithoutPlaying(commandLine);
+    zardavi::DisplayCheck display(commandLine.qt);
     if (display.problem()) {
         std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
         return 1;
     }
-    zardavi::prepareQtEnvironment(qtArguments);
+    zardavi::prepareQtEnvironment(commandLine.qt);
     zardavi::useOnlyEmbeddedFonts();
 
     QApplication application(argc, argv);
     display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
     const bool fontsLoaded = zardavi::loadEmbeddedFonts();
 
     try {
-        const bool fullScreen = zardavi::startsInFullScreen(argc, argv);
+        const bool fullScreen = commandLine.fullScreen;
         zardavi::QtShell shell(fullScreen);
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);

@@ -5,7 +5,6 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace zardavi {
 
@@ -18,21 +17,6 @@ std::string environment(const char* name)
 }
 
 } // namespace
-
-QtArguments qtArguments(int argc, const char* const* argv)
-{
-    QtArguments found;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const char* name = argv[i];
-        if (std::strncmp(name, "--", 2) == 0)
-            ++name;
-        if (std::strcmp(name, "-platform") == 0)
-            found.platform = argv[++i];
-        else if (std::strcmp(name, "-display") == 0)
-            found.display = argv[++i];
-    }
-    return found;
-}
 
 std::string chosenPlatform(const QtArguments& arguments)
 {

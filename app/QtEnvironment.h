@@ -2,18 +2,11 @@
 // the QApplication exists.
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <string>
 
 namespace zardavi {
-
-// What the command line asks of Qt itself (Qt reads these arguments, with one
-// dash or two): its platform and, for X11, the display. Empty when not given.
-struct QtArguments {
-    std::string platform;
-    std::string display;
-};
-
-QtArguments qtArguments(int argc, const char* const* argv);
 
 // The platform Qt will run on: the one asked for on the command line, else
 // in QT_QPA_PLATFORM, else X11, which the game relies on (its window's place

@@ -1,8 +1,11 @@
-# The Debian package, made by CPack from what cmake/Install.cmake installs:
+# A quick local Debian package, made by CPack from what cmake/Install.cmake
+# installs from this build:
 #   cpack -G DEB --config <build>/CPackConfig.cmake     (or: cmake --build <build> --target package)
+# The package to ship is built from debian/ by dpkg-buildpackage, with
+# Debian's hardening flags and a -dbgsym package; both install the same files.
+# This one is the upstream version, with no Debian revision.
 set(ZARDAVI_MAINTAINER "The Zardavi developers <zardavi@example.org>" CACHE STRING
     "Maintainer field of the Debian package: a name and a mail address")
-set(ZARDAVI_HOMEPAGE "" CACHE STRING "Homepage field of the Debian package; none when empty")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zardavi)
@@ -15,13 +18,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZARDAVI_MAINTAINER}")
-if(ZARDAVI_HOMEPAGE)
-  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZARDAVI_HOMEPAGE}")
-endif()
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zardavi.github.io/)
 # The libraries the program links come from dpkg-shlibdeps. The one Qt plugin
 # it loads at run time, the xcb platform, ships inside libqt6gui6 on Debian 12
 # (qt6-qpa-plugins holds only others: vnc, touch screens), so nothing needs

@@ -33,10 +33,10 @@ keep_downloads
 status=$(in_root dpkg-query -W -f='${Status}' zardavi)
 [ "$status" = "install ok installed" ] || fail "dpkg says '$status'"
 for size in 16 22 24 32 48 64 72 96 128 256; do
-    [ -s "$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/zardavi.png" ] || fail "no ${size}x${size} icon installed"
+    [ -s "$ROOT/usr/share/icons/hicolor/${size}x${size}/apps/io.github.zardavi.Zardavi.png" ] || fail "no ${size}x${size} icon installed"
 done
-desktop=$ROOT/usr/share/applications/zardavi.desktop
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+desktop=$ROOT/usr/share/applications/io.github.zardavi.Zardavi.desktop
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [ -x "$ROOT$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not an installed program"
 
 # No display: one line of the game's saying so, and a failure status.
@@ -59,8 +59,8 @@ wait_exit 2
 [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 (got $EXIT_STATUS): $(cat "$WORK/game.log")"
 
 in_root apt-get purge -y -q zardavi >>"$WORK/apt.log" 2>&1 || fail "apt-get purge failed: $(tail -n 20 "$WORK/apt.log")"
-for path in /usr/games/zardavi /usr/share/applications/zardavi.desktop /usr/share/doc/zardavi \
-    /usr/share/icons/hicolor/48x48/apps/zardavi.png /usr/share/man/man6/zardavi.6.gz; do
+for path in /usr/games/zardavi /usr/share/applications/io.github.zardavi.Zardavi.desktop /usr/share/doc/zardavi \
+    /usr/share/icons/hicolor/48x48/apps/io.github.zardavi.Zardavi.png /usr/share/man/man6/zardavi.6.gz; do
     [ ! -e "$ROOT$path" ] || fail "$path is still there after apt-get purge"
 done
 

@@ -1,0 +1,34 @@
+// What the command line asks for. Read before Qt starts, so that --help,
+// --version and a mistyped option are answered without a display; Qt's own
+// options are left in place for QApplication.
+#pragma once
+
+#include <string>
+
+namespace zardavi {
+
+// What the command line asks of Qt itself (Qt reads these arguments, with one
+// dash or two): its platform and, for X11, the display. Empty when not given.
+struct QtArguments {
+    std::string platform;
+    std::string display;
+};
+
+struct CommandLine {
+    enum class Action { Play, ShowHelp, ShowVersion, Refuse };
+    Action action = Action::Play;
+    bool fullScreen = false;
+    // Qt's -platform and -display, when given: the display check before Qt
+    // starts must look where Qt will.
+    QtArguments qt;
+    // For Refuse: what was wrong, in one line.
+    std::string problem;
+};
+
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// Prints the help, the version or the problem of a command line whose action
+// is not Play, and returns the program's exit status: 0, or 2 for a refusal.
+int answerWithoutPlaying(const CommandLine& commandLine);
+
+} // namespace zardavi

@@ -1,0 +1,45 @@
+#!/bin/bash
+# The built game's answers to its command line, with no display at all: help
+# and version on standard output with status 0, a refusal in one line with
+# status 2; and the manual page lists the options the help lists.
+#   command_line_test.sh GAME-BINARY MANUAL-PAGE-SOURCE VERSION
+set -u
+GAME=$1 MANPAGE=$2 VERSION=$3
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+run() {
+    OUT=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$GAME" "$@" 2>"$ERRFILE")
+    STATUS=$?
+    ERR=$(cat "$ERRFILE")
+}
+ERRFILE=$(mktemp)
+trap 'rm -f "$ERRFILE"' EXIT
+
+# arguments | status | what standard output holds | what standard error holds
+while IFS='|' read -r arguments status out err; do
+    read -ra args <<<"$arguments"
+    run "${args[@]}"
+    [ "$STATUS" = "$status" ] || fail "zardavi $arguments: status $STATUS, not $status (stderr: $ERR)"
+    case "$OUT" in $out) ;; *) fail "zardavi $arguments: standard output is '$OUT'" ;; esac
+    case "$ERR" in $err) ;; *) fail "zardavi $arguments: standard error is '$ERR'" ;; esac
+    if [ "$status" = 2 ]; then
+        [ "$(printf '%s\n' "$ERR" | wc -l)" = 1 ] || fail "zardavi $arguments: the refusal is not one line: $ERR"
+    fi
+done <<EOF_CASES
+--help|0|Használat: zardavi *--fullscreen*|
+-h|0|Használat: zardavi *|
+--version|0|zardavi $VERSION|
+--bogus|2||zardavi: *--bogus*
+-platform|2||zardavi: *-platform*
+extra|2||zardavi: *extra*
+EOF_CASES
+
+# Every option of the help is in the manual page's OPTIONS, and no other.
+run --help
+help_options=$(grep -E '^ +-' <<<"$OUT" | sed 's/^ *//; s/  .*//' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+man_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$MANPAGE" | grep -E '^\.BR? ' | sed 's/\\-/-/g' |
+    grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+[ -n "$help_options" ] || fail "the help lists no options: $OUT"
+[ "$help_options" = "$man_options" ] ||
+    fail "the help and the manual page list different options: help: $(echo $help_options); manual: $(echo $man_options)"
+echo "ok: command line"
