@@ -9,12 +9,13 @@
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev
   libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
-# screenshots; building the Debian package with debhelper and checking it with
+# screenshots; building the Debian package with debhelper (dpkg-buildpackage
+# refuses to start without build-essential) and checking it with
 # Debian's tools (hardening-check is in devscripts, the copyright file's
 # parser in python3-debian, readelf in binutils); a fresh Debian to install
 # it in, and git to put the source there.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind
-  dpkg-dev debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
+  dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
   man-db groff-base mandoc debootstrap git"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists

@@ -20,7 +20,7 @@ trap 'cleanup; remove_root' EXIT
 
 SOURCE=$1
 # The tests that call programs from outside the project.
-OUTSIDE_TESTS='^(tools\.|no_display$|real_window|info_window\.|rules_window\.|valgrind_session$|package\.(build|contents|icons_repainted)$)'
+OUTSIDE_TESTS='^(tools\.|no_display$|command_line$|real_window|info_window\.|rules_window\.|new_game_window\.|full_screen\.|scale_window$|valgrind_session$|package\.(build|contents|install|icons_repainted)$)'
 
 commit=$(git -C "$SOURCE" rev-parse HEAD 2>&1) || fail "$SOURCE is no git checkout: $commit"
 TOTAL_STARTED=$SECONDS
@@ -46,7 +46,7 @@ step() {
 # What went wrong in a log: apt's errors (a package it cannot find or
 # install), and commands the shell could not find.
 causes() {
-    grep -E -h '^E: |command not found|Could NOT find' "$1" | sort -u | head -n 10
+    grep -E -h '^E: |command not found|Could NOT find|Unmet build dependencies' "$1" | sort -u | head -n 10
 }
 
 # The play command: no display here, so the last line is the game's own.
