@@ -1,18 +1,22 @@
 # Sourced by bench/run: the shipped game (build/default/zardavi, not a bench
 # build) measured from outside, as a player sees it.
-#   outside_startup RUNS DIR      start-up beside the minimal Qt window, in turns
+#   outside_startup RUNS DIR      start-up beside the minimal Qt window and the
+#                                 floor program, in turns
 #   outside_cpu SECONDS DIR NAME [KEYS]   CPU of the game over SECONDS
+#   outside_floor_cpu SECONDS DIR NAME    CPU of the floor program over SECONDS
 #   outside_figure FILES KEY      "median [least, greatest]" of KEY over FILES
 #   outside_median FILES KEY      the median alone
 
 OUTSIDE_TOOL=build/default/bench/zardavi-bench-outside
 OUTSIDE_GAME=build/default/zardavi
+OUTSIDE_FLOOR=build/default/bench/zardavi-bench-floor
 
 outside_startup() {
     local runs=$1 dir=$2 i
     for i in $(seq "$runs"); do
         "$OUTSIDE_TOOL" "$OUTSIDE_GAME" >"$dir/outside-game-$i" 2>/dev/null
         "$OUTSIDE_TOOL" "$MINIMAL" 60 >"$dir/outside-minimal-$i" 2>/dev/null
+        "$OUTSIDE_TOOL" "$OUTSIDE_FLOOR" 60 >"$dir/outside-floor-$i" 2>/dev/null
         sleep 0.2
     done
 }
@@ -26,8 +30,17 @@ outside_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # the rest of its 11-second reload). The span is short enough that the enemy
 # neither reaches the city nor sinks out of view.
 outside_cpu() {
-    local seconds=$1 dir=$2 name=$3 keys=${4:-} pid t0 t1
-    "$OUTSIDE_GAME" >/dev/null 2>&1 &
+    outside_cpu_of "$OUTSIDE_GAME" "$@"
+}
+
+# The floor program's descent alone, measured as the game's.
+outside_floor_cpu() {
+    outside_cpu_of "$OUTSIDE_FLOOR 60" "$@"
+}
+
+outside_cpu_of() {
+    local program=$1 seconds=$2 dir=$3 name=$4 keys=${5:-} pid t0 t1
+    $program >/dev/null 2>&1 &
     pid=$!
     sleep 1
     t0=$(outside_ticks "$pid")
