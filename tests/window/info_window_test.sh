@@ -179,9 +179,20 @@ fi
 # back above the top edge, 563 pixels from the city at one pixel a tick and
 # at least 10 ms a tick: no ending for 5.6 s after the return. (A shot-down
 # plane ends the game with words there as well.)
-ending_words() { differing clear "$1" 320 224 600 50; }
+# ending_words NAME: how many pixels of Label8's area are near black on the
+# screenshot NAME and were not on the clear one: the ending's black words.
+# Nothing else the game draws there is that dark (the enemy and the blasts
+# are bright, a bullet has a handful of dark pixels), so the enemy passing
+# by does not count.
+ending_words() {
+    local area=600x50+320+224
+    paste <(convert "$WORK/clear.xwd" -crop "$area" +repage -depth 8 rgb:- | od -An -v -tu1 -w3) \
+        <(convert "$WORK/$1.xwd" -crop "$area" +repage -depth 8 rgb:- | od -An -v -tu1 -w3) |
+        awk '$1 + $2 + $3 >= 90 && $4 + $5 + $6 < 90 {n++} END {print n + 0}'
+}
 grab before
-[ "$(ending_words before)" -le 20 ] || fail "the game was over before the last i ($WM)"
+before_words=$(ending_words before)
+[ "$before_words" -le 30 ] || fail "the game was over before the last i ($before_words pixels of words in Label8, $WM)"
 xdotool type --delay 0 i
 poll 15 info_shown || fail "i did not show the sky-blue window (last round, $WM)"
 # Some 15 s of enemy ticks on an idle machine; three times that leaves room
@@ -193,10 +204,10 @@ poll 15 back_in_game || fail "Return did not bring the game back after the long 
 [ $((GRAB_AT - returned)) -lt 5000 ] ||
     fail "the first screenshot after the return came $((GRAB_AT - returned)) ms late: too late to tell whether the game ran on ($WM)"
 words=$(ending_words back)
-[ "$words" -ge 300 ] ||
-    fail "no ending in Label8 after 45 s behind the window ($words pixels changed): the game stood still behind it ($WM)"
+[ "$words" -ge 200 ] ||
+    fail "no ending in Label8 after 45 s behind the window ($words pixels of words): the game stood still behind it ($WM)"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended its program behind the window ($WM)"
-echo "ok: the game ran on behind the window ($words pixels of the ending's words, $WM)"
+echo "ok: the game ran on behind the window ($words pixels of the ending's words after the return, $before_words before the i, $WM)"
 
 xdotool type --delay 0 q
 wait_exit 2
