@@ -19,7 +19,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -77,12 +76,5 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 2;
     Floor window;
-    FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
-    window.installEventFilter(&firstPaint);
-    window.show();
-    QTimer::singleShot(seconds * 1000, [] {
-        std::printf("peak_kib %ld\n", peakResidentKiB());
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return showAndMeasure(window, seconds);
 }

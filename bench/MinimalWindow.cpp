@@ -6,10 +6,8 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
@@ -24,12 +22,5 @@ int main(int argc, char* argv[])
         window.setWindowState(Qt::WindowFullScreen);
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
     }
-    FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
-    window.installEventFilter(&firstPaint);
-    window.show();
-    QTimer::singleShot(seconds * 1000, [] {
-        std::printf("peak_kib %ld\n", peakResidentKiB());
-        QApplication::quit();
-    });
-    return QApplication::exec();
+    return showAndMeasure(window, seconds);
 }

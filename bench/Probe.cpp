@@ -1,9 +1,12 @@
 #include "bench/Probe.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -83,6 +86,18 @@ Percentiles percentiles(std::vector<double> values)
     p.median = values[values.size() / 2];
     p.p99 = values[std::min(values.size() - 1, values.size() * 99 / 100)];
     return p;
+}
+
+int showAndMeasure(QWidget& window, int seconds)
+{
+    FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
+    window.installEventFilter(&firstPaint);
+    window.show();
+    QTimer::singleShot(seconds * 1000, [] {
+        std::printf("peak_kib %ld\n", peakResidentKiB());
+        QApplication::quit();
+    });
+    return QApplication::exec();
 }
 
 } // namespace zardavi::bench

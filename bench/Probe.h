@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+class QWidget;
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -35,6 +37,11 @@ public:
 private:
     std::function<void()> done_;
 };
+
+// Shows `window` and runs the event loop for `seconds`, printing the start-up
+// to its first paint ("startup_ms") and, at the end, the peak memory
+// ("peak_kib"): the yardsticks' whole measurement.
+int showAndMeasure(QWidget& window, int seconds);
 
 struct Percentiles {
     double mean = 0;
