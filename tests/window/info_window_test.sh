@@ -2,7 +2,8 @@
 # The information window in a real X session: i puts it over the whole screen,
 # active, while the game runs on behind it; every way back (Return, Space, a
 # click on its button and, under a window manager, the desktop's close
-# shortcut) hides it and returns to the game window with the setup run.
+# shortcut) hides it and returns to the game window with the setup run. Last,
+# the window stays long enough for the game behind it to end.
 #   info_window_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -78,10 +79,15 @@ info_shown() {
     [ "$(share info 0 0 $SCREEN_W $SCREEN_H 166 202 240)" -ge 80 ]
 }
 
+# The game window is back when its title shows and nothing of the sky-blue
+# window is left on it. Without shared memory the repaint reaches the X server
+# in strips from the top, so a screenshot may catch the title drawn and the
+# rest of the window not yet.
 back_in_game() {
     GRAB_AT=$(now_ms)
     grab back
-    [ "$(count_pixels "$WORK/back.xwd" 16 72 420 56 red)" -ge 300 ]
+    [ "$(count_pixels "$WORK/back.xwd" 16 72 420 56 red)" -ge 300 ] &&
+        [ "$(share back 0 0 1024 768 166 202 240)" -eq 0 ]
 }
 
 focused_on() {
@@ -93,7 +99,8 @@ start_game "$GAME"
 G=$GAME_WINDOW
 
 poll 30 game_drawn || fail "the game window was not drawn ($WM)"
-# So early the enemy is still near the top edge: the sky above the plane is clear.
+# So early the enemy is still near the top edge and no ending has been
+# written: the middle of the sky is clear.
 cp "$WORK/game.xwd" "$WORK/clear.xwd"
 set -- $(plane clear)
 START_X=$2
@@ -109,8 +116,6 @@ steady_home() {
     missiles_home
 }
 poll 15 steady_home || fail "no two screenshots of the plane agreed ($WM)"
-
-MISSILES_SEEN=0
 
 # round NAME COMMAND...: launches, opens the information window, checks it,
 # goes back with COMMAND and checks the game window after the setup.
@@ -141,37 +146,20 @@ round() {
     # Nothing typed here reaches the game: not the steering, not q, not i.
     xdotool type --delay 0 ddqi
 
-    # Back just after the first reload tick, for the setup does not end the
-    # flight: the reload tick after it brings the pair home. Until then the
-    # pair shows how far it flew behind the window.
+    # Back in the middle of the reload: the setup fills the gauge but does
+    # not end the flight, and the next reload tick must still bring the pair
+    # home, which the next round waits for.
     local wait_ms=$((launched + 1250 - $(now_ms)))
     [ "$wait_ms" -gt 0 ] && sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
-    local returned
-    returned=$(now_ms)
     "$@"
     sleep 0.1
-    poll 15 back_in_game || fail "$name did not bring the game back with RAKÉTA BETÖLTVE ($WM)"
+    poll 15 back_in_game || fail "$name did not bring the whole game window back with RAKÉTA BETÖLTVE ($WM)"
 
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while the information window was shown ($name, $WM)"
-    [ "$(share back 0 0 $SCREEN_W $SCREEN_H 166 202 240)" -le 5 ] || fail "the information window still shows ($name, $WM)"
     xdotool search --onlyvisible --name '^Info' >/dev/null && fail "the information window is still mapped ($name, $WM)"
     set -- $(plane back)
     [ "$2" = "${PLANE#* }" ] && [ "$1" -ge $((${PLANE% *} * 8 / 10)) ] ||
         fail "the plane is at '$*', not '$PLANE' (count, mean x) after $name ($WM)"
-    # At some 200 pixels a second the pair is high up the screen by now (the
-    # setup does not end a flight); had the game stood still behind the
-    # window, it would barely have left the wings since the return. The new
-    # enemy is still above the top edge. A round cannot tell when the pair hit
-    # the old enemy behind the window, or when something else passes there.
-    if [ $((GRAB_AT - returned)) -le 500 ] && [ $((GRAB_AT - launched)) -le 2050 ]; then
-        local high low
-        high=$(differing clear back 500 120 120 320)
-        low=$(differing clear back 500 440 120 150)
-        if [ "$high" -lt 8 ] && [ "$low" -ge 8 ]; then
-            fail "the missile pair had barely left the wings after $name: the game stood still behind the window ($WM)"
-        fi
-        [ "$high" -ge 8 ] && [ "$high" -le 400 ] && MISSILES_SEEN=$((MISSILES_SEEN + 1))
-    fi
     poll 10 focused_on "$G" || fail "the game window has not the keyboard after $name ($WM)"
     echo "ok: $name ($WM)"
 }
@@ -187,13 +175,44 @@ round "a click on Kilépés" click_button
 if [ "$WM" = openbox ]; then
     round Alt+F4 xdotool key alt+F4
 fi
-# A busy machine may miss the short time the pair is in sight in every round
-# so far; a few more rounds give it the room it needs.
-for extra in 1 2 3 4 5 6; do
-    [ "$MISSILES_SEEN" -ge 1 ] && break
-    round "Return once more ($extra)" xdotool key Return
+
+# The game runs on behind the window. Shown long enough for the enemy to
+# reach the city, the window hides a game that is over by the return, and the
+# ending's words in Label8 are there at once: the setup leaves Label8 as it
+# is. Had the game stood still, the return's setup would have put the enemy
+# back above the top edge, 563 pixels from the city at one pixel a tick and
+# at least 10 ms a tick: no ending for 5.6 s after the return. (A shot-down
+# plane ends the game with words there as well.)
+# ending_words NAME: how many pixels of Label8's area are near black on the
+# screenshot NAME and were not on the clear one: the ending's black words.
+# Nothing else the game draws there is that dark (the enemy and the blasts
+# are bright, a bullet has a handful of dark pixels), so the enemy passing
+# by does not count.
+ending_words() {
+    local area=600x50+320+224
+    paste <(convert "$WORK/clear.xwd" -crop "$area" +repage -depth 8 rgb:- | od -An -v -tu1 -w3) \
+        <(convert "$WORK/$1.xwd" -crop "$area" +repage -depth 8 rgb:- | od -An -v -tu1 -w3) |
+        awk '$1 + $2 + $3 >= 90 && $4 + $5 + $6 < 90 {n++} END {print n + 0}'
+}
+grab before
+before_words=$(ending_words before)
+[ "$before_words" -le 30 ] || fail "the game was over before the last i ($before_words pixels of words in Label8, $WM)"
+xdotool type --delay 0 i
+poll 15 info_shown || fail "i did not show the sky-blue window (last round, $WM)"
+# Some 15 s of enemy ticks on an idle machine; three times that leaves room
+# for a busy one.
+sleep 45
+returned=$(now_ms)
+xdotool key Return
+# Only a screenshot from the first 5 s after the return can tell.
+words=0
+until back_in_game && words=$(ending_words back) && [ "$words" -ge 200 ] && [ $((GRAB_AT - returned)) -lt 5000 ]; do
+    [ $(($(now_ms) - returned)) -lt 5000 ] ||
+        fail "no ending in Label8 within 5 s of the return after 45 s behind the window ($words pixels of words): the game stood still behind it ($WM)"
+    sleep 0.05
 done
-[ "$MISSILES_SEEN" -ge 1 ] || fail "in no round was the missile pair seen in flight after the return ($WM)"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended its program behind the window ($WM)"
+echo "ok: the game ran on behind the window ($words pixels of the ending's words after the return, $before_words before the i, $WM)"
 
 xdotool type --delay 0 q
 wait_exit 2
