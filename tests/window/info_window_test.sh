@@ -194,25 +194,46 @@ ending_words() {
         <(convert "$WORK/$1.xwd" -crop "$area" +repage -depth 8 rgb:- | od -An -v -tu1 -w3) |
         awk '$1 + $2 + $3 >= 90 && $4 + $5 + $6 < 90 {n++} END {print n + 0}'
 }
-grab before
-before_words=$(ending_words before)
-[ "$before_words" -le 30 ] || fail "the game was over before the last i ($before_words pixels of words in Label8, $WM)"
-xdotool type --delay 0 i
-poll 15 info_shown || fail "i did not show the sky-blue window (last round, $WM)"
-# Some 15 s of enemy ticks on an idle machine; three times that leaves room
-# for a busy one.
-sleep 45
-returned=$(now_ms)
-xdotool key Return
-# Only a screenshot from the first 5 s after the return can tell.
-words=0
-until back_in_game && words=$(ending_words back) && [ "$words" -ge 200 ] && [ $((GRAB_AT - returned)) -lt 5000 ]; do
-    [ $(($(now_ms) - returned)) -lt 5000 ] ||
-        fail "no ending in Label8 within 5 s of the return after 45 s behind the window ($words pixels of words): the game stood still behind it ($WM)"
-    sleep 0.05
+
+# long_round: i, 45 s behind the window, Return; succeeds when a screenshot
+# from the first 5 s after the return, later ones could not tell, shows the
+# ending. The enemy takes some 15 s to reach the city, but the city falls
+# only to an enemy firing as it passes, and about one enemy in six slips by
+# and comes round again 22 s later: 45 s end a running game about 32 times in
+# 33. Up to three long rounds leave it one chance in some 30000 of failing.
+long_round() {
+    grab before
+    before_words=$(ending_words before)
+    [ "$before_words" -le 30 ] || fail "the game was over before the i of long round $1 ($before_words pixels of words in Label8, $WM)"
+    xdotool type --delay 0 i
+    poll 15 info_shown || fail "i did not show the sky-blue window (long round $1, $WM)"
+    sleep 45
+    local returned
+    returned=$(now_ms)
+    xdotool key Return
+    LOOKS=0
+    SEEN="no screenshot of the whole game window"
+    until [ $(($(now_ms) - returned)) -ge 5000 ]; do
+        if back_in_game && [ $((GRAB_AT - returned)) -lt 5000 ]; then
+            LOOKS=$((LOOKS + 1))
+            words=$(ending_words back)
+            SEEN="$words pixels of words $((GRAB_AT - returned)) ms after the return"
+            [ "$words" -ge 200 ] && return 0
+        fi
+        sleep 0.05
+    done
+    # The next round needs the game window back, whatever this one saw.
+    poll 15 back_in_game || fail "Return did not bring the whole game window back after long round $1 ($WM)"
+    return 1
+}
+for attempt in 1 2 3; do
+    long_round $attempt && break
+    echo "long round $attempt: no ending yet ($LOOKS screenshots; the last: $SEEN, $WM)"
+    [ "$attempt" -lt 3 ] ||
+        fail "no ending in Label8 within 5 s of the return, after each of three long rounds of 45 s behind the window: the game stood still behind it ($WM)"
 done
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended its program behind the window ($WM)"
-echo "ok: the game ran on behind the window ($words pixels of the ending's words after the return, $before_words before the i, $WM)"
+echo "ok: the game ran on behind the window ($SEEN, $before_words before the i, $WM)"
 
 xdotool type --delay 0 q
 wait_exit 2
