@@ -19,12 +19,6 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    // The player's plane is the program's icon, for every window it shows,
-    // from the pictures the screen needs anyway.
-    const int density = PictureSet::densityFor(devicePixelRatioF());
-    QPixmap icon = QPixmap::fromImage(pictures.image(PictureId::PlayerPlane, density));
-    icon.setDevicePixelRatio(pictures.density(density));
-    QGuiApplication::setWindowIcon(QIcon(icon));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
@@ -34,6 +28,14 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
     // Placed before the first showing: without a window manager a maximised
     // state would be ignored, and with one this is where the window stays.
     fullScreen_.setWindowedSize(QSize(1024, 768));
+}
+
+void GameWindow::takeIcon(const PictureSet& pictures)
+{
+    const int density = PictureSet::densityFor(devicePixelRatioF());
+    QPixmap icon = QPixmap::fromImage(pictures.image(PictureId::PlayerPlane, density));
+    icon.setDevicePixelRatio(pictures.density(density));
+    QGuiApplication::setWindowIcon(QIcon(icon));
 }
 
 void GameWindow::takeKeyboard()

@@ -32,6 +32,10 @@ public:
     SceneView& view() { return *view_; }
     FullScreen& fullScreen() { return fullScreen_; }
 
+    // The player's plane becomes the program's icon, for every window it
+    // shows, from the pictures the screen needs anyway.
+    void takeIcon(const PictureSet& pictures);
+
     // Asks the window system for the keyboard focus. Without a window manager
     // nobody else gives it: X would leave it wherever the pointer is.
     void takeKeyboard();

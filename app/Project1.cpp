@@ -36,7 +36,7 @@ int main(int argc, char* argv[])
 
     try {
         const bool fullScreen = commandLine.fullScreen;
-        zardavi::QtShell shell(fullScreen);
+        zardavi::QtShell shell;
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

@@ -1,5 +1,7 @@
 #include "app/QtShell.h"
 
+#include "app/DisplayRequests.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,9 +30,8 @@ int startingDensity(bool fullScreen)
 
 } // namespace
 
-QtShell::QtShell(bool fullScreen)
+QtShell::QtShell()
     : activation_([this] { handle([this] { form1_.FormActivate(); }); })
-    , pictures_(startingDensity(fullScreen))
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
                [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
@@ -56,6 +57,11 @@ void QtShell::start(bool fullScreen)
     if (fullScreen)
         window_.fullScreen().enter();
     window_.show();
+    // The window is mapped while the pictures are decoded; its first frame
+    // is painted once they are.
+    sendDisplayRequests();
+    pictures_.decode(startingDensity(fullScreen));
+    window_.takeIcon(pictures_);
 }
 
 void QtShell::infoWindowClosed()

@@ -19,11 +19,11 @@ namespace zardavi {
 
 class QtShell final : private Shell {
 public:
-    // 'fullScreen': the game is to start in full screen.
-    explicit QtShell(bool fullScreen = false);
+    QtShell();
 
     // Shows the game window, which runs the first activation; in full
-    // screen when asked.
+    // screen when asked. Then decodes the pictures its first frame needs,
+    // and throws should one not decode, which only a damaged build does.
     void start(bool fullScreen = false);
 
     // The information window has been hidden: the game window becomes active

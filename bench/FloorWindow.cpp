@@ -5,6 +5,7 @@
 // player: whatever this program costs, the game cannot cost less on this
 // stack. Qt is set up as the game sets it up.
 //   zardavi-bench-floor SECONDS
+#include "app/DisplayRequests.h"
 #include "app/QtEnvironment.h"
 #include "bench/Probe.h"
 #include "screen/EmbeddedData.h"
@@ -26,8 +27,6 @@ namespace {
 class Floor : public QWidget {
 public:
     Floor()
-        : photograph_(zardavi::decodeJpeg(zardavi::embeddedBytes(":/pictures/background.jpg")))
-        , enemy_(zardavi::decodePng(zardavi::embeddedBytes(":/pictures/enemy.png")))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -36,6 +35,13 @@ public:
         tick_.setTimerType(Qt::PreciseTimer);
         connect(&tick_, &QTimer::timeout, this, &Floor::descend);
         tick_.start(100);
+    }
+
+    // As the game does, once the window is shown.
+    void decode()
+    {
+        photograph_ = zardavi::decodeJpeg(zardavi::embeddedBytes(":/pictures/background.jpg"));
+        enemy_ = zardavi::decodePng(zardavi::embeddedBytes(":/pictures/enemy.png"));
     }
 
 protected:
@@ -76,5 +82,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 2;
     Floor window;
-    return showAndMeasure(window, seconds);
+    return showAndMeasure(window, seconds, [&window] {
+        zardavi::sendDisplayRequests();
+        window.decode();
+    });
 }

@@ -130,7 +130,7 @@ int run(int argc, char* argv[], DisplayCheck& display)
     display.release();
     loadEmbeddedFonts();
     const bool fullScreen = qEnvironmentVariableIsSet("ZARDAVI_BENCH_FULLSCREEN");
-    QtShell shell(fullScreen);
+    QtShell shell;
     TForm1& game = shell.form1();
     if (argc > 3 && std::string(argv[3]) == "every-tick")
         game.Timer1.setHeldBackWhile(nullptr);

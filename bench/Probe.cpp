@@ -88,11 +88,13 @@ Percentiles percentiles(std::vector<double> values)
     return p;
 }
 
-int showAndMeasure(QWidget& window, int seconds)
+int showAndMeasure(QWidget& window, int seconds, const std::function<void()>& afterShown)
 {
     FirstPaint firstPaint([] { std::printf("startup_ms %.2f\n", millisSinceSpawn()); });
     window.installEventFilter(&firstPaint);
     window.show();
+    if (afterShown)
+        afterShown();
     QTimer::singleShot(seconds * 1000, [] {
         std::printf("peak_kib %ld\n", peakResidentKiB());
         QApplication::quit();

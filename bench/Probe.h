@@ -38,10 +38,11 @@ private:
     std::function<void()> done_;
 };
 
-// Shows `window` and runs the event loop for `seconds`, printing the start-up
-// to its first paint ("startup_ms") and, at the end, the peak memory
-// ("peak_kib"): the yardsticks' whole measurement.
-int showAndMeasure(QWidget& window, int seconds);
+// Shows `window`, runs `afterShown` (the program's work between the showing
+// and the event loop) and runs the event loop for
+// `seconds`, printing the start-up to its first paint ("startup_ms") and, at
+// the end, the peak memory ("peak_kib"): the yardsticks' whole measurement.
+int showAndMeasure(QWidget& window, int seconds, const std::function<void()>& afterShown = {});
 
 struct Percentiles {
     double mean = 0;

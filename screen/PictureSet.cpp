@@ -50,7 +50,7 @@ QImage loadPicture(const std::string& resource)
 
 } // namespace
 
-PictureSet::PictureSet(int density)
+void PictureSet::decode(int density) const
 {
     if (!load(density))
         throw std::runtime_error("A játék egyik képe nem tölthető be: " + sets_[density > 1 ? 1 : 0].missing);

@@ -22,9 +22,10 @@ namespace zardavi {
 
 class PictureSet {
 public:
-    // Decodes the set for 'density' (1 or 2) at once; throws when one of its
-    // pictures cannot be decoded, which only a damaged build does.
-    explicit PictureSet(int density = 1);
+    // Decodes the set for 'density' (1 or 2) now, if it is not yet; throws
+    // when one of its pictures cannot be decoded, which only a damaged build
+    // does. Without it a set is decoded when first drawn or asked for.
+    void decode(int density) const;
 
     // The set that serves drawing at 'scale' device pixels to a scene pixel:
     // the finer one whenever the scene is drawn larger than its own pixels,

@@ -92,7 +92,7 @@ TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
 // before it was decoded is decoded then.
 TEST(PictureSet, EachDensityHoldsThePicturesAtItsSize)
 {
-    const PictureSet pictures(1);
+    const PictureSet pictures;
     const struct {
         int density;
         PictureId id;

@@ -216,6 +216,8 @@ TEST(QtShellTest, StartShowsTheGameSetUpAndInfoClosingRunsTheSetupAgain)
     EXPECT_EQ(game.state.MissilesLeft, 0);
     shell.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.gameWindow()));
+    // The player's plane, from the pictures decoded once the window is shown.
+    EXPECT_EQ(QGuiApplication::windowIcon().availableSizes(), QList<QSize>{QSize(72, 72)});
     EXPECT_EQ(game.state.MissilesLeft, 10);
     EXPECT_EQ(game.Label5.text(), "RAKÉTA BETÖLTVE");
 
