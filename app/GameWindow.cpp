@@ -28,6 +28,19 @@ GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& act
     // Placed before the first showing: without a window manager a maximised
     // state would be ignored, and with one this is where the window stays.
     fullScreen_.setWindowedSize(QSize(1024, 768));
+    // Shown once the window is, see setVisible.
+    view_->hide();
+}
+
+void GameWindow::setVisible(bool visible)
+{
+    // The first widget shown starts the desktop's accessibility bridge, which
+    // waits on the session bus (where there is none, on starting dbus-launch).
+    // Shown after the window, the scene leaves that wait after the window's
+    // map request, not before it; both are shown before the first frame.
+    QWidget::setVisible(visible);
+    if (visible)
+        view_->show();
 }
 
 void GameWindow::takeIcon(const PictureSet& pictures)

@@ -40,6 +40,8 @@ public:
     // nobody else gives it: X would leave it wherever the pointer is.
     void takeKeyboard();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
