@@ -2,8 +2,9 @@
 
 #include "app/DisplayRequests.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include "pad/PadSettings.h"
+
+#include <QApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -33,11 +34,25 @@ int startingDensity(bool fullScreen)
 QtShell::QtShell()
     : activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
-              {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
+              {[this](char32_t c) { typed(c); }, [this] { closeGameWindow(); },
                [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
 {
     failures_.setOwner(&window_);
-    window_.view().setAfterFirstPaint([this] { form3(); });
+    // The pad, made and started only once the first frame is on screen: no
+    // part of the game's start-up waits for it.
+    window_.view().setAfterFirstPaint([this] {
+        form3();
+        gamepad_ = std::make_unique<Gamepad>(
+            PadControls::Actions{[this](char32_t c) {
+                                     typed(c);
+                                     window_.view().paintIfDue();
+                                 },
+                                 // Start: the pause, once the game has one.
+                                 {},
+                                 [this] { form3().Button1Click(); }},
+            [this] { return padFocus(); }, padOptions());
+        gamepad_->start();
+    });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
@@ -50,6 +65,23 @@ void QtShell::handle(const std::function<void()>& handler)
     timers_.deliverHeldBack();
     runGuarded(failures_, handler);
     timers_.scheduleMayHaveChanged();
+}
+
+void QtShell::typed(char32_t c)
+{
+    handle([&] { form1_.FormKeyPress(c); });
+}
+
+PadControls::Focus QtShell::padFocus() const
+{
+    const QWidget* active = QApplication::activeWindow();
+    if (closed_ || !active)
+        return PadControls::Focus::Elsewhere;
+    if (active == &window_)
+        return PadControls::Focus::GameWindow;
+    if (form3_ && active == form3_.get())
+        return PadControls::Focus::InfoWindow;
+    return PadControls::Focus::Elsewhere;
 }
 
 void QtShell::start(bool fullScreen)

@@ -10,6 +10,7 @@
 #include "app/TimerService.h"
 #include "game/Unit1.h"
 #include "info/Unit3.h"
+#include "pad/Gamepad.h"
 #include "screen/PictureSet.h"
 
 #include <functional>
@@ -40,12 +41,17 @@ public:
     // if it is asked for.
     TForm3& form3();
     TimerService& timers() { return timers_; }
+    // The pad, there once the first frame is.
+    Gamepad* gamepad() { return gamepad_.get(); }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
 
 private:
     // Runs the handler of an event that is not a timer tick.
     void handle(const std::function<void()>& handler);
+    // A character typed on the game window, or its like from the pad.
+    void typed(char32_t c);
+    PadControls::Focus padFocus() const;
     void closeGameWindow() override;
     void showInfoWindow() override;
     void resizeGameWindow(int width, int height) override;
@@ -60,6 +66,7 @@ private:
     GameWindow window_;
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_{timers_};
+    std::unique_ptr<Gamepad> gamepad_;
     bool closed_ = false;
 };
 
