@@ -4,8 +4,10 @@
 
 #include "pad/PadSettings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -74,12 +76,14 @@ void QtShell::typed(char32_t c)
 
 PadControls::Focus QtShell::padFocus() const
 {
-    const QWidget* active = QApplication::activeWindow();
-    if (closed_ || !active)
+    // The window with the keyboard: Qt counts the game window as active
+    // while the information window, its dialog, has it.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (closed_ || !focus)
         return PadControls::Focus::Elsewhere;
-    if (active == &window_)
+    if (focus == window_.windowHandle())
         return PadControls::Focus::GameWindow;
-    if (form3_ && active == form3_.get())
+    if (form3_ && focus == form3_->windowHandle())
         return PadControls::Focus::InfoWindow;
     return PadControls::Focus::Elsewhere;
 }

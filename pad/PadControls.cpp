@@ -27,10 +27,11 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
 {
     // Only a press acts: a button still down from before (the south button
     // that closed the information window, say) does nothing more.
-    auto pressed = [&](bool PadSample::*button) { return sample.*button && !(last_.*button); };
-    const auto before = directionsOf(last_);
-    const auto after = directionsOf(sample);
+    const PadSample before = last_;
     last_ = sample;
+    auto pressed = [&](bool PadSample::*button) { return sample.*button && !(before.*button); };
+    const auto wasPushed = directionsOf(before);
+    const auto pushed = directionsOf(sample);
 
     if (focus != Focus::GameWindow) {
         // The plane steers only while the game window has the keyboard too.
@@ -41,9 +42,9 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
         return;
     }
     for (int d = 0; d < kDirections; ++d) {
-        if (!after[d])
+        if (!pushed[d])
             held_[d].held = false;
-        else if (!before[d])
+        else if (!wasPushed[d])
             press(Direction(d), now);
     }
     tick(now);
