@@ -38,6 +38,8 @@ public:
 
     bool sdlRunning() const { return sdl_ != nullptr; }
     int padCount() const { return sdl_ ? sdl_->padCount() : 0; }
+    // Whether a direction is held and repeating.
+    bool steering() const { return controls_.anythingHeld(); }
     // How often the pad's timer has woken the program.
     long wakeUps() const { return wakeUps_; }
 
