@@ -58,7 +58,9 @@ constexpr const char* kHelp =
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
     "-style) a játék továbbadja a Qt-nek.\n"
-    "Billentyűk: w, a, s, d repülés, f rakéta, i információ, q kilépés.\n";
+    "Billentyűk: w, a, s, d repülés, f rakéta, i információ, q kilépés.\n"
+    "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
+    "Back információ.\n";
 
 } // namespace
 
