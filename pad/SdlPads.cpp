@@ -21,8 +21,6 @@ namespace zardavi {
     X(SDL_GameControllerOpen)                                                                                        \
     X(SDL_GameControllerClose)                                                                                       \
     X(SDL_GameControllerGetAttached)                                                                                 \
-    X(SDL_GameControllerGetJoystick)                                                                                 \
-    X(SDL_JoystickInstanceID)                                                                                        \
     X(SDL_GameControllerUpdate)                                                                                      \
     X(SDL_GameControllerGetButton)                                                                                   \
     X(SDL_GameControllerGetAxis)
@@ -109,13 +107,13 @@ PadSample SdlPads::read()
     });
     const int joysticks = sdl_.SDL_NumJoysticks();
     for (int i = 0; i < joysticks; ++i) {
-        if (!sdl_.SDL_IsGameController(i))
-            continue;
+        // Each device is judged once: whether it is a game controller is a
+        // search through SDL's whole mapping database.
         const SDL_JoystickID id = sdl_.SDL_JoystickGetDeviceInstanceID(i);
-        const bool known = std::any_of(open_.begin(), open_.end(), [&](SDL_GameController* pad) {
-            return sdl_.SDL_JoystickInstanceID(sdl_.SDL_GameControllerGetJoystick(pad)) == id;
-        });
-        if (!known)
+        if (std::find(judged_.begin(), judged_.end(), id) != judged_.end())
+            continue;
+        judged_.push_back(id);
+        if (sdl_.SDL_IsGameController(i))
             if (SDL_GameController* pad = sdl_.SDL_GameControllerOpen(i))
                 open_.push_back(pad);
     }

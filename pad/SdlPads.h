@@ -36,6 +36,8 @@ private:
 
     const SdlApi& sdl_;
     std::vector<_SDL_GameController*> open_;
+    // Every device seen, pad or not: SDL never gives an id twice in a run.
+    std::vector<int> judged_;
 };
 
 } // namespace zardavi
