@@ -7,27 +7,36 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zardavi {
 
 class DeviceWatch {
 public:
-    // padArrived runs when the kernel announces a device with a pad's buttons.
-    explicit DeviceWatch(std::function<void()> padArrived);
+    // padArrived runs when the kernel announces a device with a pad's
+    // buttons. Where its notifications cannot be had (a sandbox that forbids
+    // netlink sockets), new nodes in /dev/input are watched
+    // instead, and a pad is looked for under classInputDir when one comes.
+    DeviceWatch(std::function<void()> padArrived, std::string classInputDir);
     ~DeviceWatch();
     DeviceWatch(const DeviceWatch&) = delete;
     DeviceWatch& operator=(const DeviceWatch&) = delete;
 
-    // False where the kernel would not take the listener (a container
-    // without its own network namespace, say); pads then count only when
-    // plugged in before the game starts.
+    // False where neither can be watched: pads then count only when plugged
+    // in before the game starts.
     bool listening() const { return notifier_ != nullptr; }
 
 private:
+    bool listenToKernel();
+    bool watchDeviceNodes();
     void readNotifications();
+    void readNodeEvents();
 
     std::function<void()> padArrived_;
+    std::string classInputDir_;
+    // The kernel's notifications, or the inotify watch in their stead.
     int socket_ = -1;
+    bool watchingNodes_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 

@@ -28,7 +28,7 @@ void Gamepad::start()
 {
     if (watch_)
         return;
-    watch_ = std::make_unique<DeviceWatch>([this] { padAnnounced(); });
+    watch_ = std::make_unique<DeviceWatch>([this] { padAnnounced(); }, options_.classInputDir);
     if (padPresent(options_.classInputDir))
         padAnnounced();
 }
