@@ -17,151 +17,71 @@ double note(int semitonesFromA4)
     return 440 * std::exp2(semitonesFromA4 / 12.0);
 }
 
-constexpr int C4 = -9, Eb4 = -6, F4 = -4, G4 = -2, C5 = 3, E5 = 7, G5 = 10, C6 = 15, E6 = 19, A6 = 24;
+constexpr int C3 = -21, C4 = -9, Eb4 = -6, F4 = -4, G4 = -2, C5 = 3, E5 = 7, G5 = 10, C6 = 15, E6 = 19, A6 = 24;
 
-Voice missileRoar()
-{
-    Voice v;
-    v.wave = Wave::Noise;
-    v.frequency = 20000;
-    v.attack = 0.012;
-    v.sustain = 0.06;
-    v.punch = 0.6;
-    v.decay = 0.38;
-    v.lowPass = 900;
-    v.lowPassSlide = 2;
-    v.highPass = 250;
-    v.seed = 11;
-    return v;
-}
-
-Voice missileWhine(double at, double frequency, double level)
-{
-    Voice v;
-    v.wave = Wave::Square;
-    v.duty = 0.3;
-    v.at = at;
-    v.frequency = frequency;
-    v.slide = 2.5;
-    v.attack = 0.004;
-    v.sustain = 0.03;
-    v.decay = 0.18;
-    v.lowPass = 2500;
-    v.level = level;
-    return v;
-}
-
-Voice chime(double at, int pitch)
-{
-    Voice v;
-    v.wave = Wave::Triangle;
-    v.at = at;
-    v.frequency = note(pitch);
-    v.attack = 0.003;
-    v.sustain = 0.02;
-    v.decay = 0.22;
-    v.lowPass = 6000;
-    return v;
-}
-
-Voice pew(double at, double frequency)
-{
-    Voice v;
-    v.wave = Wave::Square;
-    v.at = at;
-    v.frequency = frequency;
-    v.slide = -3.5;
-    v.attack = 0.002;
-    v.sustain = 0.02;
-    v.decay = 0.1;
-    v.lowPass = 5000;
-    return v;
-}
-
-// Noise that rumbles lower and darker as it dies, after a punch.
-Voice blast(double changes, double length, std::uint64_t seed)
-{
-    Voice v;
-    v.wave = Wave::Noise;
-    v.frequency = changes;
-    v.slide = -1.2;
-    v.attack = 0.002;
-    v.sustain = 0.08;
-    v.punch = 0.8;
-    v.decay = length;
-    v.lowPass = 4000;
-    v.lowPassSlide = -2.5;
-    v.seed = seed;
-    return v;
-}
-
-Voice thump(double frequency, double level)
-{
-    Voice v;
-    v.wave = Wave::Sine;
-    v.frequency = frequency;
-    v.slide = -2;
-    v.attack = 0.002;
-    v.sustain = 0.05;
-    v.decay = 0.35;
-    v.level = level;
-    return v;
-}
-
-// One note of a tune; `hold` is how long it sounds before it fades.
-Voice tuneNote(Wave wave, double at, int pitch, double hold, double fall, double level)
-{
-    Voice v;
-    v.wave = wave;
-    v.at = at;
-    v.frequency = note(pitch);
-    v.attack = 0.006;
-    v.sustain = hold;
-    v.decay = fall;
-    v.level = level;
-    return v;
-}
+// Noise changing at every sample: a hiss to be shaped by the filters.
+constexpr double kWhite = kSampleRate / 32.0;
 
 Effect missilesLaunched()
 {
-    return {"missiles_launched", -18, {missileRoar(), missileWhine(0, 220, 0.35), missileWhine(0.025, 233, 0.3)}};
+    // A rushing roar that brightens as the pair leaves, over the rising
+    // whine of its two motors, one a moment after the other.
+    const Voice roar{.wave = Wave::Noise, .frequency = kWhite, .attack = 0.012, .sustain = 0.06, .punch = 0.6,
+                     .decay = 0.38, .lowPass = 900, .lowPassSlide = 2, .highPass = 250, .seed = 11};
+    const Voice motor{.frequency = 220, .slide = 2.5, .duty = 0.3, .attack = 0.004, .sustain = 0.03, .decay = 0.18,
+                      .level = 0.35, .lowPass = 2500, .highPass = 80};
+    Voice second = motor;
+    second.at = 0.025;
+    second.frequency = 233;
+    second.level = 0.3;
+    return {"missiles_launched", -18, {roar, motor, second}};
 }
 
 Effect missilesReady()
 {
-    return {"missiles_ready", -20, {chime(0, E6), chime(0.09, A6)}};
+    // Two soft chimes a fourth apart: ready, without a fanfare.
+    const Voice chime{.wave = Wave::Triangle, .frequency = note(E6), .attack = 0.003, .sustain = 0.02, .decay = 0.22,
+                      .lowPass = 6000};
+    Voice upper = chime;
+    upper.at = 0.09;
+    upper.frequency = note(A6);
+    return {"missiles_ready", -20, {chime, upper}};
 }
 
 Effect enemyFired()
 {
-    return {"enemy_fired", -19, {pew(0, 1100), pew(0.07, 1000)}};
+    const Voice pew{.frequency = 1100, .slide = -3.5, .attack = 0.002, .sustain = 0.02, .decay = 0.1, .lowPass = 5000};
+    Voice second = pew;
+    second.at = 0.07;
+    second.frequency = 1000;
+    return {"enemy_fired", -19, {pew, second}};
 }
 
 Effect enemyDestroyed()
 {
-    return {"enemy_destroyed", -17, {blast(400, 0.8, 21), thump(120, 0.8)}};
+    // Coarse noise that rumbles lower and darker as it dies, over a thump.
+    const Voice blast{.wave = Wave::Noise, .frequency = 400, .slide = -1.2, .attack = 0.002, .sustain = 0.08,
+                      .punch = 0.8, .decay = 0.8, .lowPass = 4000, .lowPassSlide = -2.5, .seed = 21};
+    const Voice thump{.wave = Wave::Sine, .frequency = 120, .slide = -2, .attack = 0.002, .sustain = 0.05,
+                      .decay = 0.35, .level = 0.8};
+    return {"enemy_destroyed", -17, {blast, thump}};
 }
 
 Effect playerHit()
 {
-    Voice crunch = blast(900, 0.45, 31);
-    crunch.slide = -1;
-    crunch.punch = 1;
-    crunch.lowPass = 6000;
-    crunch.lowPassSlide = -3;
-    crunch.highPass = 150;
-    Voice wail;
-    wail.wave = Wave::Saw;
-    wail.frequency = 520;
-    wail.slide = -2.2;
-    wail.vibratoDepth = 0.8;
-    wail.vibratoRate = 18;
-    wail.attack = 0.003;
-    wail.sustain = 0.1;
-    wail.decay = 0.4;
-    wail.lowPass = 3000;
-    wail.level = 0.45;
+    // Harsher and shorter than the enemy's end, with a falling wail: ours.
+    const Voice crunch{.wave = Wave::Noise, .frequency = 900, .slide = -1, .attack = 0.001, .sustain = 0.05,
+                       .punch = 1, .decay = 0.45, .lowPass = 6000, .lowPassSlide = -3, .highPass = 150, .seed = 31};
+    const Voice wail{.wave = Wave::Saw, .frequency = 520, .slide = -2.2, .vibratoDepth = 0.8, .vibratoRate = 18,
+                     .attack = 0.003, .sustain = 0.1, .decay = 0.4, .level = 0.45, .lowPass = 3000};
     return {"player_hit", -17, {crunch, wail}};
+}
+
+// One note of a tune: it sounds for `hold`, then fades over `fall`.
+Voice tuneNote(Wave wave, double at, int pitch, double hold, double fall, double level)
+{
+    return {.wave = wave, .at = at, .frequency = note(pitch), .attack = 0.006, .sustain = hold, .decay = fall,
+            .level = level, .highPass = 60};
 }
 
 Effect citySaved()
@@ -209,7 +129,7 @@ Effect cityFallen()
     last.vibratoRate = 4;
     last.vibratoDelay = 0.25;
     e.voices.push_back(last);
-    Voice low = tuneNote(Wave::Triangle, at, C4 - 12, 0.5, 1.0, 0.5);
+    Voice low = tuneNote(Wave::Triangle, at, C3, 0.5, 1.0, 0.5);
     low.slide = -0.05;
     e.voices.push_back(low);
     return e;
@@ -217,22 +137,10 @@ Effect cityFallen()
 
 Effect launchRefused()
 {
-    Voice tick;
-    tick.wave = Wave::Noise;
-    tick.frequency = 20000;
-    tick.attack = 0.0005;
-    tick.sustain = 0.003;
-    tick.decay = 0.02;
-    tick.highPass = 1500;
-    tick.seed = 41;
-    Voice body;
-    body.wave = Wave::Square;
-    body.frequency = 180;
-    body.attack = 0.0005;
-    body.sustain = 0.005;
-    body.decay = 0.015;
-    body.lowPass = 2000;
-    body.level = 0.5;
+    const Voice tick{.wave = Wave::Noise, .frequency = kWhite, .attack = 0.0005, .sustain = 0.003, .decay = 0.02,
+                     .highPass = 1500, .seed = 41};
+    const Voice body{.frequency = 180, .attack = 0.0005, .sustain = 0.005, .decay = 0.015, .level = 0.5,
+                     .lowPass = 2000};
     return {"launch_refused", -30, {tick, body}};
 }
 
