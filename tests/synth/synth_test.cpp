@@ -141,7 +141,7 @@ TEST(SoundBalance, AllButTheClickAreEquallyLoudAndTheClickIsQuieter)
     constexpr double kClickBelowDb = 8;
     double loudest = -1000, quietest = 0, click = 0;
     for (const Sound& sound : kSounds) {
-        const double db = synth::loudestRmsDb(asDoubles(sounds_test::committedSound(sound.name)));
+        const double db = synth::loudestDb(asDoubles(sounds_test::committedSound(sound.name)));
         if (sound.kind == Kind::Click) {
             click = db;
             continue;

@@ -49,7 +49,7 @@ Rendered render(const Effect& effect)
     blockDc(mix);
 
     Rendered out;
-    double gainDb = effect.loudness - loudestRmsDb(mix);
+    double gainDb = effect.loudness - loudestDb(mix);
     const double ceilingGainDb = kPeakCeiling - peakDb(mix);
     if (ceilingGainDb < gainDb) {
         gainDb = ceilingGainDb;

@@ -34,7 +34,7 @@ Effect missilesLaunched()
     second.at = 0.025;
     second.frequency = 233;
     second.level = 0.3;
-    return {"missiles_launched", -18, {roar, motor, second}};
+    return {"missiles_launched", -16, {roar, motor, second}};
 }
 
 Effect missilesReady()
@@ -45,16 +45,17 @@ Effect missilesReady()
     Voice upper = chime;
     upper.at = 0.09;
     upper.frequency = note(A6);
-    return {"missiles_ready", -20, {chime, upper}};
+    return {"missiles_ready", -18, {chime, upper}};
 }
 
 Effect enemyFired()
 {
-    const Voice pew{.frequency = 1100, .slide = -3.5, .attack = 0.002, .sustain = 0.02, .decay = 0.1, .lowPass = 5000};
+    // Two quick falling shots, the second a little lower: a pair of guns.
+    const Voice pew{.frequency = 1400, .slide = -7, .attack = 0.002, .sustain = 0.02, .decay = 0.1, .lowPass = 5000};
     Voice second = pew;
     second.at = 0.07;
-    second.frequency = 1000;
-    return {"enemy_fired", -19, {pew, second}};
+    second.frequency = 1250;
+    return {"enemy_fired", -17, {pew, second}};
 }
 
 Effect enemyDestroyed()
@@ -64,7 +65,7 @@ Effect enemyDestroyed()
                       .punch = 0.8, .decay = 0.8, .lowPass = 4000, .lowPassSlide = -2.5, .seed = 21};
     const Voice thump{.wave = Wave::Sine, .frequency = 120, .slide = -2, .attack = 0.002, .sustain = 0.05,
                       .decay = 0.35, .level = 0.8};
-    return {"enemy_destroyed", -17, {blast, thump}};
+    return {"enemy_destroyed", -15, {blast, thump}};
 }
 
 Effect playerHit()
@@ -74,7 +75,7 @@ Effect playerHit()
                        .punch = 1, .decay = 0.45, .lowPass = 6000, .lowPassSlide = -3, .highPass = 150, .seed = 31};
     const Voice wail{.wave = Wave::Saw, .frequency = 520, .slide = -2.2, .vibratoDepth = 0.8, .vibratoRate = 18,
                      .attack = 0.003, .sustain = 0.1, .decay = 0.4, .level = 0.45, .lowPass = 3000};
-    return {"player_hit", -17, {crunch, wail}};
+    return {"player_hit", -15, {crunch, wail}};
 }
 
 // One note of a tune: it sounds for `hold`, then fades over `fall`.
@@ -86,7 +87,7 @@ Voice tuneNote(Wave wave, double at, int pitch, double hold, double fall, double
 
 Effect citySaved()
 {
-    Effect e{"city_saved", -18, {}};
+    Effect e{"city_saved", -16, {}};
     constexpr double kStep = 0.09;
     double at = 0;
     for (int pitch : {G4, C5, E5, G5}) {
@@ -111,7 +112,7 @@ Effect citySaved()
 
 Effect cityFallen()
 {
-    Effect e{"city_fallen", -18, {}};
+    Effect e{"city_fallen", -16, {}};
     constexpr double kStep = 0.28;
     double at = 0;
     for (int pitch : {G4, F4, Eb4}) {
@@ -141,7 +142,7 @@ Effect launchRefused()
                      .highPass = 1500, .seed = 41};
     const Voice body{.frequency = 180, .attack = 0.0005, .sustain = 0.005, .decay = 0.015, .level = 0.5,
                      .lowPass = 2000};
-    return {"launch_refused", -30, {tick, body}};
+    return {"launch_refused", -28, {tick, body}};
 }
 
 } // namespace

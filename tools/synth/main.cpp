@@ -71,7 +71,7 @@ int main(int argc, char** argv)
         }
         const std::vector<double> x = asDoubles(r.samples);
         std::printf("%-18s %5.0f ms  loudest %6.1f dB  peak %5.1f dB%s\n", effect.name.c_str(),
-                    1000.0 * static_cast<double>(x.size()) / synth::kSampleRate, synth::loudestRmsDb(x),
+                    1000.0 * static_cast<double>(x.size()) / synth::kSampleRate, synth::loudestDb(x),
                     synth::peakDb(x), r.peakLimited ? "  (held down by the peak ceiling)" : "");
     }
     if (!preview.empty())
