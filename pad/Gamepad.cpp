@@ -57,7 +57,6 @@ void Gamepad::look()
     if (!sdl_)
         return;
     const long t = now();
-    lastLook_ = t;
     controls_.take(sdl_->read(), focus_(), t);
     if (sdl_->padCount() == 0 && t >= searchUntil_) {
         // The last pad is gone (and what it held with it): SDL stops, and
@@ -66,7 +65,7 @@ void Gamepad::look()
         timer_.stop();
         return;
     }
-    long next = lastLook_ + kLookInterval;
+    long next = t + kLookInterval;
     if (const auto due = controls_.nextDue())
         next = std::min(next, *due);
     timer_.start(int(std::max(0L, next - t)));

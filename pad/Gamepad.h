@@ -60,7 +60,6 @@ private:
     QTimer timer_;
     QElapsedTimer clock_;
     long searchUntil_ = 0;
-    long lastLook_ = 0;
     long wakeUps_ = 0;
     bool failed_ = false;
 };
