@@ -106,6 +106,26 @@ TEST_F(SceneViewTest, HidingTheBackdropLeavesTheWindowBlack)
         EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0));
 }
 
+// Over no backdrop (Image1 hidden at the end of a game) every rectangle of a
+// repaint is cleared before it is drawn, not only the first: a sprite moved
+// up and away is painted as its new box, then its old one.
+TEST_F(SceneViewTest, EachRectangleOfARepaintIsClearedOverNoBackdrop)
+{
+    scene.Image1.hide();
+    scene.Image3.setLeft(600);
+    scene.Image3.setTop(500);
+    QImage image = render();
+    const QRect before = view.drawnRect(scene.Image3);
+    scene.Image3.setLeft(100);
+    scene.Image3.setTop(150);
+    const QRegion changed = QRegion(before) + QRegion(view.drawnRect(scene.Image3));
+    ASSERT_EQ(changed.rectCount(), 2);
+    // Rendered in place: the region's corner goes to the same point.
+    view.render(&image, changed.boundingRect().topLeft(), changed);
+    EXPECT_TRUE(image == render()) << "the repaint differs from a whole new drawing";
+    EXPECT_EQ(image.pixel(before.center()), qRgb(0, 0, 0));
+}
+
 // Records the areas the view is asked to repaint.
 class PaintSpy : public QObject {
 public:
