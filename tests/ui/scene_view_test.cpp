@@ -231,13 +231,12 @@ TEST_F(SceneViewTest, AtTwiceTheDensityTheFinerPicturesAreDrawnPixelForPixel)
     image.setDevicePixelRatio(2);
     image.fill(Qt::magenta);
     view.render(&image);
-    ASSERT_EQ(pictures.size(PictureId::Background, 2), image.size());
+    const QImage& fine = pictures.image(PictureId::Background, 2);
+    ASSERT_EQ(fine.size(), image.size());
     // A stretch of sky no component covers before the first setup.
-    const QRect sky(1400, 800, 200, 200);
-    const QImage fine = pictures.pixels(PictureId::Background, 2, sky);
-    for (int y = 0; y < sky.height(); ++y)
-        for (int x = 0; x < sky.width(); ++x)
-            ASSERT_EQ(image.pixel(sky.topLeft() + QPoint(x, y)), fine.pixel(x, y)) << x << "," << y;
+    for (int y = 800; y < 1000; ++y)
+        for (int x = 1400; x < 1600; ++x)
+            ASSERT_EQ(image.pixel(x, y), fine.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(SceneViewTest, TheGaugeIsFilledInSegmentsInProportion)
