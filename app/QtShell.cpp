@@ -1,6 +1,6 @@
 #include "app/QtShell.h"
 
-#include "app/DisplayRequests.h"
+#include "app/Display.h"
 
 #include "pad/PadSettings.h"
 
