@@ -105,26 +105,41 @@ count_pixels() {
         } END {print n + 0}'
 }
 
+# red_columns FILE X Y W H: how many columns of the area hold red pixels.
+red_columns() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk 'NR > 1 {
+            split($2, c, /[(),]/); split($1, p, /[,:]/)
+            if (c[2] + 0 > 200 && c[3] + 0 < 70 && c[4] + 0 < 70) seen[p[1]] = 1
+        } END {print length(seen)}'
+}
+
 # check_start_screen WINDOW [NOTE]: a fresh game's window, 1024 x 768 at the
 # screen's top-left corner, with the red "RAKÉTA BETÖLTVE" drawn in Label5's
 # area. Screenshots are taken until one shows it; that one stays in
-# $WORK/start.png for further checks. NOTE ends the failure messages.
+# $WORK/start.png for further checks. NOTE ends the failure messages. The
+# text spans some 270 columns of rows 72 to 113 and leaves rows 114 to 129
+# clear, where the larger "GAME OVER" of an ended game reaches down; the red
+# enemy, which comes down through the area in the game's first seconds,
+# spans no more than 73.
 check_start_screen() {
-    local until_time geometry red
+    local until_time geometry columns=0 below=0
     until_time=$(deadline 30)
     while :; do
         geometry=$(window_geometry "$1")
         if [ "$geometry" = "0 0 1024 768" ]; then
             screenshot "$WORK/start.png"
-            red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
-            [ "$red" -ge 300 ] && return 0
+            columns=$(red_columns "$WORK/start.png" 16 72 420 42)
+            below=$(red_columns "$WORK/start.png" 16 114 420 16)
+            [ "$columns" -ge 200 ] && [ "$below" -le 80 ] && return 0
         fi
         before "$until_time" || break
         sleep 0.1
     done
     [ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768', after 30 s ${2:-}"
-    fail "no red RAKÉTA BETÖLTVE in Label5's area within 30 s: the last screenshot had $red red pixels there," \
-        "$(count_pixels "$WORK/start.png" 114 10 189 13 green) green in the gauge's area," \
+    fail "no red RAKÉTA BETÖLTVE in Label5's area within 30 s: the last screenshot had red in $columns" \
+        "of its columns in rows 72 to 113 and in $below in rows 114 to 129," \
+        "$(count_pixels "$WORK/start.png" 114 10 189 13 green) green pixels in the gauge's area," \
         "and the window's mean colour was $(mean_colour "$WORK/start.png" 0 0 1024 768) ${2:-}"
 }
 
