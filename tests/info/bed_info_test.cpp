@@ -1,5 +1,9 @@
 // The information window on the replay bed: the game goes on behind it, and a
 // return after a game's end resets the texts without restarting anything.
+//
+// Behind the window the game must be the very game it would have been without
+// it: a bed that shows the window is compared, dump for dump, with a twin on
+// the same counter that never does, through to the game's end.
 #include "game/Messages.h"
 #include "tests/bed/ReplayBed.h"
 
@@ -7,33 +11,110 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace zardavi {
 namespace {
 
-TEST(InfoOnTheBed, TheGameRunsOnWhileTheWindowHasTheKeys)
+constexpr int kTenMinutes = 600'000;
+constexpr int kStep = 10;
+
+// The dump but for the line that says whether the window is shown.
+std::string gameOnly(std::string dump)
+{
+    const auto at = dump.find("\nForm3 ");
+    if (at != std::string::npos)
+        dump.erase(at, dump.find('\n', at + 1) - at);
+    return dump;
+}
+
+// What is going on when the window comes up; done alike on both beds.
+struct Behind {
+    const char* name;
+    std::function<void(ReplayBed&)> arrange;
+};
+
+void PrintTo(const Behind& behind, std::ostream* out)
+{
+    *out << behind.name;
+}
+
+class InfoOverARunningGame : public testing::TestWithParam<Behind> {};
+
+TEST_P(InfoOverARunningGame, TheGameBehindItIsTheGameWithoutIt)
+{
+    ReplayBed shown(23), alone(23);
+    for (ReplayBed* bed : {&shown, &alone}) {
+        bed->advance(500);
+        GetParam().arrange(*bed);
+    }
+    shown.type("i");
+    ASSERT_TRUE(shown.infoShown());
+    ASSERT_EQ(gameOnly(shown.dump()), gameOnly(alone.dump()));
+
+    // Until the game has ended and its last explosion has played out.
+    int t = 0;
+    for (int settled = 0; t < kTenMinutes && settled < 2000; t += kStep) {
+        shown.advance(kStep);
+        alone.advance(kStep);
+        ASSERT_EQ(gameOnly(shown.dump()), gameOnly(alone.dump())) << "after " << t + kStep << " ms behind the window";
+        settled = alone.game().Timer3.enabled() ? 0 : settled + kStep;
+    }
+    EXPECT_FALSE(alone.game().Timer3.enabled()) << "the game did not end in " << t << " ms";
+    EXPECT_NE(alone.game().Label8.text(), "");
+    EXPECT_TRUE(shown.infoShown());
+    EXPECT_TRUE(shown.failures().empty());
+}
+
+const Behind kBehind[] = {
+    {"NothingButTheEnemy", [](ReplayBed&) {}},
+    {"MissilesInFlightAndReloading",
+     [](ReplayBed& bed) {
+         bed.type("ddf");
+         ASSERT_TRUE(bed.game().Timer1.enabled());
+         ASSERT_TRUE(bed.game().Timer2.enabled());
+     }},
+    // The enemy's next tick finds the plane hit: the player's explosion, a
+    // life lost and the volley still falling, all behind the window.
+    {"ThePlaneAboutToBeHit",
+     [](ReplayBed& bed) {
+         bed.game().state.PlayerHit = 1;
+         bed.game().state.EnemyFiring = 1;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, InfoOverARunningGame, testing::ValuesIn(kBehind),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InfoOnTheBed, TheKeysGoToTheWindowAndItsButtonSetsTheGameUp)
 {
     ReplayBed bed(7);
     TForm1& g = bed.game();
     bed.advance(500);
-    bed.type("i");
+    bed.type("fi");
     ASSERT_TRUE(bed.infoShown());
-    const int top = g.Image3.top();
+    ASSERT_EQ(g.state.MissilesLeft, 9);
 
     bed.type("ddwwfiq");
     bed.advance(2000);
-    EXPECT_GT(g.Image3.top(), top);
     EXPECT_EQ(g.Image2.left(), 480);
     EXPECT_EQ(g.Image2.top(), 592);
-    EXPECT_EQ(g.state.MissilesLeft, 10);
+    EXPECT_EQ(g.state.MissilesLeft, 9);
     EXPECT_FALSE(bed.closed());
     EXPECT_TRUE(bed.infoShown());
+    ASSERT_GT(g.Image3.top(), -72);
+    ASSERT_LT(g.ProgressBar1.position(), 100);
 
-    // The space presses the focused button: back to the game, set up afresh.
+    // The space presses the focused button: back to the game, set up afresh
+    // in the middle of the reload.
     bed.type(" ");
     EXPECT_FALSE(bed.infoShown());
     EXPECT_EQ(g.Image3.top(), -72);
+    EXPECT_EQ(g.state.MissilesLeft, 10);
+    EXPECT_EQ(g.Label1.text(), "10");
+    EXPECT_EQ(g.ProgressBar1.position(), 100);
+    EXPECT_EQ(g.Label5.text(), kMissileLoaded);
     bed.type("d");
     EXPECT_EQ(g.Image2.left(), 485);
 }

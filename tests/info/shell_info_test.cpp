@@ -46,20 +46,24 @@ protected:
 TEST_F(ShellInfoTest, IShowsTheWindowActiveInFrontOfTheRunningGame)
 {
     EXPECT_TRUE(info.isHidden());
+    type(u'f');
+    ASSERT_EQ(game.ProgressBar1.position(), 0);
     showInfo();
     EXPECT_EQ(info.geometry(), shell.gameWindow().screen()->availableGeometry());
     EXPECT_EQ(QApplication::activeWindow(), &info);
     EXPECT_EQ(QApplication::focusWidget(), info.Button1);
 
-    // The enemy keeps descending; the pilot's keys, i included, stay with
-    // the information window.
+    // The timers tick on behind it: the enemy keeps descending and the
+    // reload steps the gauge up. The pilot's keys, i included, stay with the
+    // information window.
     const int top = game.Image3.top();
     for (QChar c : QStringLiteral("ddwfiq"))
         type(c);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top && game.ProgressBar1.position() > 0; }, 30000))
+        << "enemy at " << game.Image3.top() << ", gauge at " << game.ProgressBar1.position();
     EXPECT_EQ(game.Image2.left(), 480);
     EXPECT_EQ(game.Image2.top(), 592);
-    EXPECT_EQ(game.state.MissilesLeft, 10);
+    EXPECT_EQ(game.state.MissilesLeft, 9);
     EXPECT_FALSE(shell.closed());
     EXPECT_TRUE(info.isVisible());
     EXPECT_EQ(QApplication::activeWindow(), &info);

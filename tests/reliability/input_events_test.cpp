@@ -232,16 +232,24 @@ protected:
     }
 
     // F2, the one key that acts without a character (a held one's repeats
-    // do not): both games start anew. The enemy's column is the new game's
-    // one random draw, which the two need not share.
+    // do not): the game becomes a freshly started one. A launch and a step
+    // first, so that an F2 that did nothing would show. The enemy's column
+    // is the new game's one random draw, which the two need not share.
     void sendNewGame(QEvent& event, const std::string& trace)
     {
+        game.FormKeyPress(U'd');
+        game.FormActivate();
+        game.FormKeyPress(U'f');
+        ReplayBed fresh;
+        ASSERT_NE(snapshot(game), snapshot(fresh.game())) << trace;
         QCoreApplication::sendEvent(&shell.gameWindow(), &event);
-        TForm1& expected = reference.game();
-        expected.NewGame();
-        for (Picture* p : {&expected.Image3, &expected.Image11, &expected.Image12})
-            p->setLeft(game.Image3.left());
-        ASSERT_EQ(snapshot(game), snapshot(expected)) << trace;
+        const int column = game.Image3.left();
+        EXPECT_GE(column, 72) << trace;
+        EXPECT_LT(column, 972) << trace;
+        for (Picture* p : {&fresh.game().Image3, &fresh.game().Image11, &fresh.game().Image12})
+            p->setLeft(column);
+        ASSERT_EQ(snapshot(game), snapshot(fresh.game())) << trace;
+        mirror(game, reference.game());
     }
 };
 

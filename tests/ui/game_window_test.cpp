@@ -50,29 +50,32 @@ TEST_F(GameWindowTest, IsABorderlessWindowOfTheGameSizeAtTheCorner)
 
 TEST_F(GameWindowTest, TheFirstShowingActivatesOnceBeforeAnyPaint)
 {
-    struct FirstPaint : QObject {
-        int activationsAtFirstPaint = -1;
-        const int* activations;
+    struct Paints : QObject {
+        int count = 0;
+        int activationsAtFirst = -1;
+        const int* activations = nullptr;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Paint && activationsAtFirstPaint < 0)
-                activationsAtFirstPaint = *activations;
+            if (e->type() == QEvent::Paint && count++ == 0)
+                activationsAtFirst = *activations;
             return false;
         }
-    } spy;
-    spy.activations = &activations;
-    window.view().installEventFilter(&spy);
+    } paints;
+    paints.activations = &activations;
+    window.view().installEventFilter(&paints);
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 10000)) << "the scene was never painted";
     EXPECT_EQ(activations, 1);
-    EXPECT_EQ(spy.activationsAtFirstPaint, 1);
+    EXPECT_EQ(paints.activationsAtFirst, 1);
 
+    // Shown again and given the keyboard: painted again, not activated.
     window.hide();
+    const int painted = paints.count;
     window.show();
     window.activateWindow();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > painted; }, 10000)) << "the scene was not painted again";
+    ASSERT_TRUE(waitForKeyboard(window));
     EXPECT_EQ(activations, 1);
 }
 
@@ -103,11 +106,11 @@ TEST_F(GameWindowTest, AStartMinimisedActivatesOnlyWhenFirstRestored)
     QTest::qWait(20);
     EXPECT_EQ(activations, 0);
     window.showNormal();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(activations, 1);
     window.showMinimized();
     window.showNormal();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(activations, 1);
 }
 
@@ -245,10 +248,11 @@ TEST(QtShellTest, FullScreenRunsTheGameOnWithoutASetup)
     EXPECT_EQ(game.state.MissilesLeft, 10);
 
     game.FormKeyPress(U'f');
-    for (int i = 0; i < 2; ++i) {
+    const QRect screen = shell.gameWindow().screen()->geometry();
+    for (const QRect& after : {QRect(0, 0, 1024, 768), screen}) {
         QKeyEvent f11(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
         QCoreApplication::sendEvent(&shell.gameWindow(), &f11);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shell.gameWindow().geometry() == after; }, 10000));
     }
     EXPECT_EQ(game.state.MissilesLeft, 9);
     EXPECT_TRUE(game.Timer1.enabled());

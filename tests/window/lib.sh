@@ -23,6 +23,26 @@ fail() {
     exit 1
 }
 
+# The clock for deadlines. Every wait here looks again and again until what
+# it waits for is seen, with deadlines a busy machine stays far inside.
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
+# before DEADLINE: whether the clock has not reached DEADLINE yet.
+before() { awk -v d="$1" -v t="$(now)" 'BEGIN {exit !(t < d)}'; }
+deadline() { awk -v s="$1" -v t="$(now)" 'BEGIN {printf "%.3f", t + s}'; }
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, or fails once
+# SECONDS have passed.
+wait_until() {
+    local until_time
+    until_time=$(deadline "$1")
+    shift
+    until "$@"; do
+        before "$until_time" || return 1
+        sleep 0.05
+    done
+}
+
 # start_display WM [SCREEN]: WM is "none" or "openbox"; SCREEN the screen's
 # size, 1280x1024 unless given. It is larger than the game's window, so a
 # window that is not placed at 1024 x 768 shows it.
@@ -31,32 +51,28 @@ start_display() {
     exec 9>"$WORK/displayfd"
     Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local n
-    for n in $(seq 100); do
-        [ -s "$WORK/displayfd" ] && break
-        sleep 0.05
-    done
+    wait_until 30 test -s "$WORK/displayfd"
     exec 9>&-
-    [ -s "$WORK/displayfd" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    [ -s "$WORK/displayfd" ] || fail "Xvfb did not start within 30 s: $(cat "$WORK/xvfb.log")"
     export DISPLAY=":$(head -n1 "$WORK/displayfd")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     if [ "$wm" = openbox ]; then
         openbox --sm-disable >"$WORK/wm.log" 2>&1 &
         WM_PID=$!
-        for n in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            sleep 0.05
-        done
-        fail "openbox did not start: $(cat "$WORK/wm.log")"
+        wait_until 30 wm_running || fail "openbox did not start within 30 s: $(cat "$WORK/wm.log")"
     fi
+}
+
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 # start_game BINARY: runs the game and sets GAME_WINDOW to its window.
 start_game() {
     "$1" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    GAME_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
-    [ -n "$GAME_WINDOW" ] || fail "no game window appeared: $(cat "$WORK/game.log")"
+    GAME_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
+    [ -n "$GAME_WINDOW" ] || fail "no game window appeared within 30 s: $(cat "$WORK/game.log")"
     pointer_off
 }
 
@@ -89,31 +105,58 @@ count_pixels() {
         } END {print n + 0}'
 }
 
-# wait_exit SECONDS: waits until the game has exited and sets EXIT_STATUS to
-# its status, or to "timeout". (Not in a subshell: only this shell can wait.)
-# A fresh game's window: 1024 x 768 at the screen's top-left corner, with the
-# red "RAKÉTA BETÖLTVE" drawn in Label5's area. The screenshot stays in
-# $WORK/start.png for further checks.
-check_start_screen() {
-    local geometry red
-    geometry=$(window_geometry "$1")
-    [ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768' ${2:-}"
-    sleep 0.5
-    screenshot "$WORK/start.png"
-    red=$(count_pixels "$WORK/start.png" 16 72 420 56 red)
-    [ "$red" -ge 300 ] || fail "no red RAKÉTA BETÖLTVE in Label5's area ($red red pixels)"
+# red_columns FILE X Y W H: how many columns of the area hold red pixels.
+red_columns() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- |
+        awk 'NR > 1 {
+            split($2, c, /[(),]/); split($1, p, /[,:]/)
+            if (c[2] + 0 > 200 && c[3] + 0 < 70 && c[4] + 0 < 70) seen[p[1]] = 1
+        } END {print length(seen)}'
 }
 
-wait_exit() {
-    local n
-    EXIT_STATUS=timeout
-    for n in $(seq $(($1 * 50))); do
-        if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            wait "$GAME_PID"
-            EXIT_STATUS=$?
-            GAME_PID=""
-            return
+# check_start_screen WINDOW [NOTE]: a fresh game's window, 1024 x 768 at the
+# screen's top-left corner, with the red "RAKÉTA BETÖLTVE" drawn in Label5's
+# area. Screenshots are taken until one shows it; that one stays in
+# $WORK/start.png for further checks. NOTE ends the failure messages. The
+# text spans some 270 columns of rows 72 to 113 and leaves rows 114 to 129
+# clear, where the larger "GAME OVER" of an ended game reaches down; the red
+# enemy, which comes down through the area in the game's first seconds,
+# spans no more than 73.
+check_start_screen() {
+    local until_time geometry columns=0 below=0
+    until_time=$(deadline 30)
+    while :; do
+        geometry=$(window_geometry "$1")
+        if [ "$geometry" = "0 0 1024 768" ]; then
+            screenshot "$WORK/start.png"
+            columns=$(red_columns "$WORK/start.png" 16 72 420 42)
+            below=$(red_columns "$WORK/start.png" 16 114 420 16)
+            [ "$columns" -ge 200 ] && [ "$below" -le 80 ] && return 0
         fi
-        sleep 0.02
+        before "$until_time" || break
+        sleep 0.1
     done
+    [ "$geometry" = "0 0 1024 768" ] || fail "window geometry is '$geometry', not '0 0 1024 768', after 30 s ${2:-}"
+    fail "no red RAKÉTA BETÖLTVE in Label5's area within 30 s: the last screenshot had red in $columns" \
+        "of its columns in rows 72 to 113 and in $below in rows 114 to 129," \
+        "$(count_pixels "$WORK/start.png" 114 10 189 13 green) green pixels in the gauge's area," \
+        "and the window's mean colour was $(mean_colour "$WORK/start.png" 0 0 1024 768) ${2:-}"
 }
+
+# mean_colour FILE X Y W H: the area's average colour, for failure messages:
+# black for a window never drawn, the night sky for one drawn.
+mean_colour() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -scale 1x1! -depth 8 -format '%[pixel:p{0,0}]' info:
+}
+
+# wait_exit SECONDS: waits until the game has exited and sets EXIT_STATUS to
+# its status, or to "timeout". (Not in a subshell: only this shell can wait.)
+wait_exit() {
+    EXIT_STATUS=timeout
+    wait_until "$1" game_exited || return 0
+    wait "$GAME_PID"
+    EXIT_STATUS=$?
+    GAME_PID=""
+}
+
+game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }

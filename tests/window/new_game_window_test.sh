@@ -17,23 +17,6 @@ WM=$2
 # not count as text.
 big_label5() { scan "$1" 16 114 420 16 "$RED"' {c[x] = 1} END {print length(c)}'; }
 
-# The three counters' areas (Label1 missiles, Label4 hits, Label7 lives).
-COUNTERS="624 8 30 14 | 72 40 20 14 | 568 40 20 14"
-# counters FILE: a fingerprint of what the counters show, or "covered" while
-# a red plane passes over or near one of them (a new enemy comes down through
-# their rows in its first three seconds).
-counters() {
-    local area x y w h out=""
-    IFS='|' read -ra areas <<<"$COUNTERS"
-    for area in "${areas[@]}"; do
-        read -r x y w h <<<"$area"
-        [ "$(count_red "$1" $((x - 8)) $((y < 8 ? 0 : y - 8)) $((w + 16)) $((h + 16)))" -eq 0 ] ||
-            { echo covered; return; }
-        out+=$(convert "$1" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- | md5sum)
-    done
-    echo "$out"
-}
-
 start_display "$WM"
 start_game "$GAME"
 GAME_STARTED=$(now)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The built game in a real X window: placed and sized right, its size fixed
-# for the window manager, drawing its scene in its own fonts, and ending at
-# once with exit status 0 on q, typed with the pointer off the window.
+# for the window manager, drawing its scene in its own fonts, and ending with
+# exit status 0 on q, typed with the pointer off the window. (That no tick
+# is handled after the q is shown where it is certain, on the timer service.)
 #   real_window_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -44,6 +45,6 @@ if [ "$WM" != none ]; then
 fi
 
 xdotool type --delay 0 q
-wait_exit 1
-[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within a second (got $EXIT_STATUS)"
+wait_exit 30
+[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS)"
 echo "ok: real window ($WM)"

@@ -1,13 +1,7 @@
-# Shared by the real-window tests that play: the clock for deadlines, and
-# what a player sees on a screenshot. The pictures are found by their dominant
-# colour only (the red enemy, the green plane, the green gauge segments),
-# never by exact pixel values. Sourced after lib.sh.
-
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
-# before DEADLINE: whether the clock has not reached DEADLINE yet.
-before() { awk -v d="$1" -v t="$(now)" 'BEGIN {exit !(t < d)}'; }
-deadline() { awk -v s="$1" -v t="$(now)" 'BEGIN {printf "%.3f", t + s}'; }
+# Shared by the real-window tests that play: what a player sees on a
+# screenshot. The pictures are found by their dominant colour only (the red
+# enemy, the green plane, the green gauge segments), never by exact pixel
+# values. Sourced after lib.sh, whose clock it uses for deadlines.
 
 # scan FILE X Y W H AWK-PROGRAM: runs the program over the pixels of the
 # area, with x, y, r, g and b set for each. (Raw RGB through od: ImageMagick's
@@ -42,6 +36,24 @@ enemy() {
 # The player's plane: the leftmost green column in rows 560 to 700.
 plane_left() {
     scan "$1" 0 560 1024 141 "$GREEN"' && (left == "" || x < left) {left = x} END {print left}'
+}
+
+# The three counters' areas (Label1 missiles, Label4 hits, Label7 lives).
+COUNTERS="624 8 30 14 | 72 40 20 14 | 568 40 20 14"
+# counters FILE [AREAS]: a fingerprint of what the counters show (all three
+# unless AREAS, in COUNTERS' form, names some), or "covered" while a red
+# plane passes over or near one of them (a new enemy comes down through
+# their rows in its first three seconds).
+counters() {
+    local area x y w h out=""
+    IFS='|' read -ra areas <<<"${2:-$COUNTERS}"
+    for area in "${areas[@]}"; do
+        read -r x y w h <<<"$area"
+        [ "$(count_red "$1" $((x - 8)) $((y < 8 ? 0 : y - 8)) $((w + 16)) $((h + 16)))" -eq 0 ] ||
+            { echo covered; return; }
+        out+=$(convert "$1" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- | md5sum)
+    done
+    echo "$out"
 }
 
 gauge() { count_green "$1" 114 10 189 13; }
