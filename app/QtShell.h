@@ -45,6 +45,7 @@ public:
     // if it is asked for.
     TForm3& form3();
     TimerService& timers() { return timers_; }
+    const QtTimerDriver& driver() const { return driver_; }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
 

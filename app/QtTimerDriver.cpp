@@ -61,6 +61,7 @@ void QtTimerDriver::wake()
     // No read() of the expiration count: re-arming resets it, and the driver
     // always re-arms (or disarms) after a wake-up.
     armedFor_ = kFired;
+    ++wakeUps_;
     // A wake-up already on its way when the game was paused delivers nothing.
     if (time_.paused()) {
         arm();

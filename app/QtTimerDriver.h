@@ -28,6 +28,9 @@ public:
     // Called after every delivered tick, once its handler has returned.
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
 
+    // How many times the timerfd has woken the program so far.
+    long wakeUps() const { return wakeUps_; }
+
 private:
     void arm();
     void wake();
@@ -40,6 +43,7 @@ private:
     static constexpr Micros kFired = -2;
     Micros armedFor_ = kFired;
     bool delivering_ = false;
+    long wakeUps_ = 0;
     std::function<void()> afterTick_;
 };
 

@@ -1,8 +1,12 @@
 // The pause over the scene, on Qt's offscreen platform: the whole scene
 // dimmed, the gauge too, and the two lines of text centred on the scene, in
-// a window and fitted to a full screen alike.
+// a window and fitted to a full screen alike. And the running program's
+// timers at rest while it is shown.
+#include "app/QtShell.h"
 #include "screen/PauseOverlay.h"
 #include "screen/SceneView.h"
+
+#include <QTest>
 
 #include <QImage>
 #include <QProgressBar>
@@ -102,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(Views, PauseOverlayTest,
                                          // 1080 / 768: fitted to the height, between bars.
                                          ViewSize{"FullScreen", {1920, 1080}, {960, 540}, 1.40625}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The real driver does not wake at all while paused, and afterwards the
+// game goes on.
+TEST(PausedShell, TheTimersDoNotWakeTheProgram)
+{
+    QtShell shell;
+    shell.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.driver().wakeUps() >= 5; }, 10'000));
+    shell.keys().setPaused(true);
+    EXPECT_TRUE(shell.gameWindow().showsPaused());
+    const long wakeUps = shell.driver().wakeUps();
+    const int top = shell.form1().Image3.top();
+    QTest::qWait(300);
+    EXPECT_EQ(shell.driver().wakeUps(), wakeUps);
+    EXPECT_EQ(shell.form1().Image3.top(), top);
+
+    shell.keys().setPaused(false);
+    EXPECT_FALSE(shell.gameWindow().showsPaused());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.form1().Image3.top() > top; }, 10'000));
+}
 
 } // namespace
 } // namespace zardavi
