@@ -68,7 +68,7 @@ void GameWindow::showPaused(bool paused)
 
 bool GameWindow::showsPaused() const
 {
-    return pauseOverlay_->isVisible();
+    return !pauseOverlay_->isHidden();
 }
 
 bool GameWindow::event(QEvent* event)
