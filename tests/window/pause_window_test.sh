@@ -33,13 +33,6 @@ start_display "$WM"
 start_game "$GAME"
 wait_start_screen
 
-# Space launches: the gauge empties.
-xdotool key space
-until_time=$(deadline 20)
-until [ "$(gauge "$(shot)")" -le 100 ]; do
-    before "$until_time" || fail "Space did not launch: the gauge stayed full ($WM)"
-done
-
 # An arrow steers as d does: 5 pixels.
 xdotool key Right
 until_time=$(deadline 20)
@@ -47,6 +40,28 @@ while moved=$(plane_left "$(shot)"); [ "$moved" = "$START_LEFT" ]; do
     before "$until_time" || fail "Right did not move the plane ($WM)"
 done
 [ "$moved" -eq $((START_LEFT + 5)) ] || fail "Right moved the plane from column $START_LEFT to $moved, not by 5 ($WM)"
+
+# Space launches: the gauge empties. The plane first goes to the side away
+# from the enemy, so that the pair climbs past it: an enemy struck now would
+# leave its explosion where the pause looks for the enemy.
+until_time=$(deadline 30)
+until read -r row x < <(enemy "$(shot)") && [ -n "$x" ]; do
+    before "$until_time" || fail "no enemy came into sight ($WM)"
+done
+if [ "$x" -lt 480 ]; then away=Right; else away=Left; fi
+# 80 steps of 5 pixels from Left 485 stay inside the band (10 to 930).
+if [ "$away" = Right ]; then aside=$((moved + 400)); else aside=$((moved - 400)); fi
+xdotool key --delay 5 $(for n in $(seq 80); do echo "$away"; done)
+until_time=$(deadline 30)
+until [ "$(plane_left "$(shot)")" = "$aside" ]; do
+    before "$until_time" || fail "80 presses of $away did not take the plane to column $aside ($WM)"
+done
+moved=$aside
+xdotool key space
+until_time=$(deadline 20)
+until [ "$(gauge "$(shot)")" -le 100 ]; do
+    before "$until_time" || fail "Space did not launch: the gauge stayed full ($WM)"
+done
 
 # An enemy high enough to have a long way to go: the pause must not let it on.
 until_time=$(deadline 60)
