@@ -33,9 +33,16 @@ int startingDensity(bool fullScreen)
 QtShell::QtShell()
     : activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
-              {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
-               [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
+              {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
+                   keys_.press(key, autoRepeat, text);
+               },
+               [this](std::u32string_view text) { keys_.type(text); }, [this] { closeGameWindow(); },
+               [this] { timers_.deliverHeldBack(); }})
+    , keys_(time_, timers_,
+            {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { newGame(); },
+             [this] { window_.fullScreen().toggle(); }, [this] { window_.fullScreen().leave(); }})
 {
+    keys_.onPausedChanged([this](bool paused) { window_.showPaused(paused); });
     failures_.setOwner(&window_);
     window_.view().setAfterFirstPaint([this] { form3(); });
     // What a tick changed is painted as soon as the tick is over (at most

@@ -4,8 +4,10 @@
 
 #include "app/Activation.h"
 #include "app/Clock.h"
+#include "app/ExtraKeys.h"
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
+#include "app/PausableTime.h"
 #include "app/QtTimerDriver.h"
 #include "app/TimerService.h"
 #include "game/Unit1.h"
@@ -35,11 +37,15 @@ public:
 
     TForm1& form1() { return form1_; }
     GameWindow& gameWindow() { return window_; }
+    // The keys the shell reads itself, and the pause: what else must stop
+    // while the game is paused listens with keys().onPausedChanged.
+    ExtraKeys& keys() { return keys_; }
     // The information window, made once the game window's first frame is on
     // screen (building it takes as long as the rest of start-up), or sooner
     // if it is asked for.
     TForm3& form3();
     TimerService& timers() { return timers_; }
+    const QtTimerDriver& driver() const { return driver_; }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
 
@@ -52,14 +58,16 @@ private:
 
     SteadyClock clock_;
     SteadyCounter counter_;
+    PausableTime time_{clock_, counter_};
     MessageBoxFailures failures_;
-    TimerService timers_{clock_, failures_};
-    TForm1 form1_{timers_, counter_, *this};
+    TimerService timers_{time_.clock(), failures_};
+    TForm1 form1_{timers_, time_.counter(), *this};
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
+    ExtraKeys keys_;
     std::unique_ptr<TForm3> form3_;
-    QtTimerDriver driver_{timers_};
+    QtTimerDriver driver_{timers_, time_};
     bool closed_ = false;
 };
 
