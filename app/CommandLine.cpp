@@ -58,7 +58,8 @@ constexpr const char* kHelp =
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
     "-style) a játék továbbadja a Qt-nek.\n"
-    "Billentyűk: w, a, s, d repülés, f rakéta, i információ, q kilépés.\n"
+    "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
+    "i információ, q kilépés, p szünet, F2 új játék, F11 teljes képernyő.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
     "Back információ.\n";
 

@@ -2,12 +2,14 @@
 
 #include "app/Activation.h"
 #include "app/AppTitle.h"
+#include "screen/PauseOverlay.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QWindowStateChangeEvent>
 
 namespace zardavi {
@@ -15,6 +17,7 @@ namespace zardavi {
 GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers)
     : handlers_(std::move(handlers))
     , view_(new SceneView(scene, pictures, this))
+    , pauseOverlay_(new PauseOverlay(*view_))
     , activation_(activation)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -58,16 +61,14 @@ void GameWindow::takeKeyboard()
     raise();
 }
 
-void GameWindow::typeText(const QString& text)
+void GameWindow::showPaused(bool paused)
 {
-    for (char32_t c : text.toUcs4()) {
-        // Only characters reach the game; Tab, Enter, Escape, Backspace and
-        // other control codes do nothing there.
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            continue;
-        handlers_.characterTyped(c);
-    }
-    view_->paintIfDue();
+    pauseOverlay_->setVisible(paused);
+}
+
+bool GameWindow::showsPaused() const
+{
+    return !pauseOverlay_->isHidden();
 }
 
 bool GameWindow::event(QEvent* event)
@@ -80,29 +81,15 @@ bool GameWindow::event(QEvent* event)
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (event->key() == Qt::Key_F2) {
-        // A held F2 starts one new game, not one per repeat.
-        if (!event->isAutoRepeat() && handlers_.newGameRequested)
-            handlers_.newGameRequested();
-        view_->paintIfDue();
-        return;
-    }
-    if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && fullScreen_.active())) {
-        // Held down, the key switches once.
-        if (!event->isAutoRepeat()) {
-            if (event->key() == Qt::Key_F11)
-                fullScreen_.toggle();
-            else
-                fullScreen_.leave();
-        }
-        return;
-    }
-    typeText(event->text());
+    const QString key = QKeySequence(event->key()).toString(QKeySequence::PortableText);
+    handlers_.keyPressed(key.toStdString(), event->isAutoRepeat(), event->text().toStdU32String());
+    view_->paintIfDue();
 }
 
 void GameWindow::inputMethodEvent(QInputMethodEvent* event)
 {
-    typeText(event->commitString());
+    handlers_.textCommitted(event->commitString().toStdU32String());
+    view_->paintIfDue();
     event->accept();
 }
 

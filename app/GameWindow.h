@@ -1,8 +1,8 @@
 // Form1 on the desktop: a borderless black window of 1024 × 768 at the
 // screen's top-left corner that shows the scene, tells the activation rules
-// when it is first shown or restored, and hands every typed character to the
-// game. F11 switches it to full screen and back, and Escape leaves full
-// screen: both are keys, not characters, and never reach the game.
+// when it is first shown or restored, and hands every key pressed and every
+// text committed on to the shell's key handling (ExtraKeys), which decides
+// what reaches the game. Over the scene it shows the pause when asked.
 #pragma once
 
 #include "app/FullScreen.h"
@@ -11,18 +11,22 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace zardavi {
 
 class Activation;
+class PauseOverlay;
 
 class GameWindow final : public QWidget {
 public:
     struct Handlers {
-        std::function<void(char32_t)> characterTyped;
+        // A key pressed, named as QKeySequence writes it in portable text
+        // ("P", "Left", "F2"), with the text it types.
+        std::function<void(std::string_view key, bool autoRepeat, std::u32string_view text)> keyPressed;
+        // What an input method commits.
+        std::function<void(std::u32string_view text)> textCommitted;
         std::function<void()> closeRequested;
-        // F2: a key, not a character; it never reaches characterTyped.
-        std::function<void()> newGameRequested;
         // Runs before the window handles any event of its own.
         std::function<void()> eventArriving;
     };
@@ -31,6 +35,9 @@ public:
 
     SceneView& view() { return *view_; }
     FullScreen& fullScreen() { return fullScreen_; }
+    // The dimmed scene with "SZÜNET" over it, while the game is paused.
+    void showPaused(bool paused);
+    bool showsPaused() const;
 
     // The player's plane becomes the program's icon, for every window it
     // shows, from the pictures the screen needs anyway.
@@ -53,11 +60,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void typeText(const QString& text);
-
     // First, as the view's creation already sends the window events.
     Handlers handlers_;
     SceneView* view_;
+    PauseOverlay* pauseOverlay_;
     Activation& activation_;
     FullScreen fullScreen_{*this};
     bool shownOnce_ = false;

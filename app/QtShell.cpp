@@ -36,22 +36,24 @@ int startingDensity(bool fullScreen)
 QtShell::QtShell()
     : activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
-              {[this](char32_t c) { typed(c); }, [this] { closeGameWindow(); },
-               [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
+              {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
+                   keys_.press(key, autoRepeat, text);
+               },
+               [this](std::u32string_view text) { keys_.type(text); }, [this] { closeGameWindow(); },
+               [this] { timers_.deliverHeldBack(); }})
+    , keys_(time_, timers_,
+            {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { newGame(); },
+             [this] { window_.fullScreen().toggle(); }, [this] { window_.fullScreen().leave(); }})
 {
+    keys_.onPausedChanged([this](bool paused) { window_.showPaused(paused); });
     failures_.setOwner(&window_);
     // The pad, made and started only once the first frame is on screen: no
     // part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {
         form3();
         gamepad_ = std::make_unique<Gamepad>(
-            PadControls::Actions{[this](char32_t c) {
-                                     typed(c);
-                                     window_.view().paintIfDue();
-                                 },
-                                 // Start: the pause, once the game has one.
-                                 {},
-                                 [this] { form3().Button1Click(); }},
+            PadControls::Actions{[this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
+                                 [this] { padPressed("P", U"p"); }, [this] { form3().Button1Click(); }},
             [this] { return padFocus(); }, padOptions());
         gamepad_->start();
     });
@@ -69,9 +71,12 @@ void QtShell::handle(const std::function<void()>& handler)
     timers_.scheduleMayHaveChanged();
 }
 
-void QtShell::typed(char32_t c)
+void QtShell::padPressed(std::string_view key, std::u32string_view text)
 {
-    handle([&] { form1_.FormKeyPress(c); });
+    // The pad's buttons are the keyboard's: while paused, its steering and
+    // launching are dropped as the keys' are. The pad repeats by itself.
+    keys_.press(key, false, text);
+    window_.view().paintIfDue();
 }
 
 PadControls::Focus QtShell::padFocus() const

@@ -4,8 +4,10 @@
 
 #include "app/Activation.h"
 #include "app/Clock.h"
+#include "app/ExtraKeys.h"
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
+#include "app/PausableTime.h"
 #include "app/QtTimerDriver.h"
 #include "app/TimerService.h"
 #include "game/Unit1.h"
@@ -36,11 +38,15 @@ public:
 
     TForm1& form1() { return form1_; }
     GameWindow& gameWindow() { return window_; }
+    // The keys the shell reads itself, and the pause: what else must stop
+    // while the game is paused listens with keys().onPausedChanged.
+    ExtraKeys& keys() { return keys_; }
     // The information window, made once the game window's first frame is on
     // screen (building it takes as long as the rest of start-up), or sooner
     // if it is asked for.
     TForm3& form3();
     TimerService& timers() { return timers_; }
+    const QtTimerDriver& driver() const { return driver_; }
     // The pad, there once the first frame is.
     Gamepad* gamepad() { return gamepad_.get(); }
     MessageBoxFailures& failures() { return failures_; }
@@ -49,8 +55,9 @@ public:
 private:
     // Runs the handler of an event that is not a timer tick.
     void handle(const std::function<void()>& handler);
-    // A character typed on the game window, or its like from the pad.
-    void typed(char32_t c);
+    // A key from the pad, as if pressed on the game window: a key the shell
+    // reads itself by its name, else only the character it types.
+    void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
     void closeGameWindow() override;
     void showInfoWindow() override;
@@ -58,14 +65,16 @@ private:
 
     SteadyClock clock_;
     SteadyCounter counter_;
+    PausableTime time_{clock_, counter_};
     MessageBoxFailures failures_;
-    TimerService timers_{clock_, failures_};
-    TForm1 form1_{timers_, counter_, *this};
+    TimerService timers_{time_.clock(), failures_};
+    TForm1 form1_{timers_, time_.counter(), *this};
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
+    ExtraKeys keys_;
     std::unique_ptr<TForm3> form3_;
-    QtTimerDriver driver_{timers_};
+    QtTimerDriver driver_{timers_, time_};
     std::unique_ptr<Gamepad> gamepad_;
     bool closed_ = false;
 };

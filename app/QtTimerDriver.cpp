@@ -14,9 +14,10 @@
 
 namespace zardavi {
 
-QtTimerDriver::QtTimerDriver(TimerService& timers, QObject* parent)
+QtTimerDriver::QtTimerDriver(TimerService& timers, const PausableTime& time, QObject* parent)
     : QObject(parent)
     , timers_(timers)
+    , time_(time)
     , timerFd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     if (timerFd_ < 0)
@@ -39,7 +40,8 @@ QtTimerDriver::~QtTimerDriver()
 
 void QtTimerDriver::arm()
 {
-    const auto due = timers_.nextWake();
+    const auto next = timers_.nextWake();
+    const auto due = next ? time_.wallTimeAt(*next) : std::nullopt;
     const Micros target = due ? *due : -1;
     if (target == armedFor_)
         return;
@@ -59,6 +61,12 @@ void QtTimerDriver::wake()
     // No read() of the expiration count: re-arming resets it, and the driver
     // always re-arms (or disarms) after a wake-up.
     armedFor_ = kFired;
+    ++wakeUps_;
+    // A wake-up already on its way when the game was paused delivers nothing.
+    if (time_.paused()) {
+        arm();
+        return;
+    }
     delivering_ = true;
     // Unseen ticks that fell due before this one come first, in their order.
     const bool caughtUp = timers_.deliverHeldBack() > 0;

@@ -54,6 +54,14 @@ int main()
              bed.advance(11'000);
          },
          10},
+        // p in the middle of a reload: nothing is due until it is pressed again.
+        {"paused_mid_reload",
+         [](ReplayBed& bed) {
+             launchAside(bed);
+             bed.advance(2000);
+             bed.pressKey("p");
+         },
+         60},
         {"game_over_last_pair_flying",
          [](ReplayBed& bed) {
              bed.game().state.MissilesLeft = 1;

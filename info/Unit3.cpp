@@ -1,5 +1,7 @@
 #include "info/Unit3.h"
 
+#include "info/MoreKeys.h"
+
 #include "screen/Fonts.h"
 #include "screen/LabelFonts.h"
 
@@ -114,6 +116,8 @@ TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
     Memo1->setPalette(green);
     Memo1->setPlainText(memoText());
     Memo1->installEventFilter(this);
+
+    moreKeys_ = new MoreKeys(Memo1->geometry(), this);
 }
 
 void TForm3::showOn(QScreen* screen)

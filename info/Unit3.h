@@ -1,6 +1,7 @@
 // TForm3, the information window: the game's title, its key table and a
-// liability notice over the whole screen. It is made once, hidden, and only
-// ever shown and hidden again; the game runs on behind it.
+// liability notice over the whole screen, with the keys the memo leaves out
+// in a box beside it. It is made once, hidden, and only ever shown and
+// hidden again; the game runs on behind it.
 #pragma once
 
 #include <QWidget>
@@ -13,6 +14,8 @@ class QPushButton;
 class QScreen;
 
 namespace zardavi {
+
+class MoreKeys;
 
 class TForm3 final : public QWidget {
 public:
@@ -32,6 +35,9 @@ public:
     QLabel* const StaticText1;
     QPlainTextEdit* const Memo1;
 
+    // Not one of the design's controls: no tab stop, nothing to click.
+    const MoreKeys* moreKeys() const { return moreKeys_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,6 +46,7 @@ private:
     void moveFocus(bool forward);
 
     std::function<void()> onHidden_;
+    MoreKeys* moreKeys_ = nullptr;
 };
 
 } // namespace zardavi

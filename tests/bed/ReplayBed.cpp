@@ -1,12 +1,20 @@
 #include "tests/bed/ReplayBed.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace zardavi {
 
 ReplayBed::ReplayBed(std::uint64_t counterStart)
     : counter_(clock_, counterStart)
-    , timers_(clock_, *this)
-    , game_(timers_, counter_, *this, *this)
+    , time_(clock_, counter_)
+    , timers_(time_.clock(), *this)
+    , game_(timers_, time_.counter(), *this, *this)
     , activation_([this] { runGuarded(*this, [this] { game_.FormActivate(); }); })
+    , keys_(time_, timers_,
+            {[this](char32_t c) { runGuarded(*this, [&] { game_.FormKeyPress(c); }); },
+             [this] { runGuarded(*this, [this] { game_.NewGame(); }); }, [] {}, [] {}})
 {
     activation_.firstShown(false);
 }
@@ -15,7 +23,7 @@ void ReplayBed::advance(int ms)
 {
     if (closed_)
         return;
-    clock_.advance(timers_, ms);
+    clock_.advance(timers_, time_, ms);
 }
 
 void ReplayBed::type(char32_t character)
@@ -29,7 +37,7 @@ void ReplayBed::type(char32_t character)
             closeInfo();
         return;
     }
-    runGuarded(*this, [&] { game_.FormKeyPress(character); });
+    keys_.type(std::u32string_view(&character, 1));
 }
 
 void ReplayBed::type(std::string_view utf8)
@@ -47,12 +55,23 @@ void ReplayBed::closeInfo()
     activation_.infoWindowClosed();
 }
 
-void ReplayBed::pressF2()
+bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
 {
-    if (closed_ || infoShown_)
-        return;
+    if (!keys_.binds(key))
+        return false;
+    if (closed_)
+        return true;
     timers_.deliverHeldBack();
-    runGuarded(*this, [this] { game_.NewGame(); });
+    if (infoShown_) {
+        // Its focused button: pressed by Space, not by the key's repeats.
+        std::string name(key);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "space" && !autoRepeat)
+            closeInfo();
+        return true;
+    }
+    keys_.press(key, autoRepeat, U"");
+    return true;
 }
 
 void ReplayBed::stall(int ms)

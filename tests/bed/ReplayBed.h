@@ -1,10 +1,14 @@
 // The headless replay bed: the whole game (state, scene, timers and handlers)
-// on a virtual clock. A test types characters, advances time and reads every
-// component; minutes of play take milliseconds.
+// on a virtual clock. A test types characters, presses keys, advances time
+// and reads every component; minutes of play take milliseconds. Characters
+// and keys reach the game through the shell's own key handling, pause
+// included.
 #pragma once
 
 #include "app/Activation.h"
+#include "app/ExtraKeys.h"
 #include "app/FailureSink.h"
+#include "app/PausableTime.h"
 #include "app/TimerService.h"
 #include "game/Cue.h"
 #include "game/Unit1.h"
@@ -30,15 +34,19 @@ public:
     explicit ReplayBed(std::uint64_t counterStart = 0);
 
     void advance(int ms);
-    // Each character goes to the active window: the information window while
-    // it is shown (its focused button takes a space as a press), else the game.
+    // Each character goes to the active window, as an input method would
+    // type it: the information window while it is shown (its focused button
+    // takes a space as a press), else the game.
     void type(char32_t character);
     void type(std::string_view utf8);
     // Closes the information window as its button would; ignored when hidden.
     void closeInfo();
-    // F2, a key rather than a character: a new game. It goes to the active
-    // window, and the information window has no use for it.
-    void pressF2();
+    // A key that the shell reads itself (ExtraKeys: "p", "Left", "Space",
+    // "F2"...; any case), pressed or, with `autoRepeat`, repeated while held.
+    // It goes to the active window: on the information window only Space
+    // acts, pressing its button. Returns false for a key not read there.
+    bool pressKey(std::string_view key, bool autoRepeat = false);
+    void pressF2() { pressKey("F2"); }
     // Lets `ms` milliseconds pass while the event loop is busy elsewhere:
     // ticks that fall due wait for the next advance.
     void stall(int ms);
@@ -50,6 +58,8 @@ public:
     // How often the timers would have woken the program so far.
     long wakeUps() const { return clock_.wakeUps(); }
     bool infoShown() const { return infoShown_; }
+    bool paused() const { return keys_.paused(); }
+    ExtraKeys& keys() { return keys_; }
     bool closed() const { return closed_; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
@@ -70,9 +80,11 @@ private:
 
     VirtualClock clock_;
     VirtualCounter counter_;
+    PausableTime time_;
     TimerService timers_;
     TForm1 game_;
     Activation activation_;
+    ExtraKeys keys_;
     bool infoShown_ = false;
     bool closed_ = false;
     int windowWidth_ = 0;

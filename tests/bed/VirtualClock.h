@@ -2,9 +2,12 @@
 #pragma once
 
 #include "app/Clock.h"
+#include "app/PausableTime.h"
 #include "app/TimerService.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace zardavi {
 
@@ -20,9 +23,31 @@ public:
     // whatever the caller does next.
     void advance(TimerService& timers, Micros ms)
     {
+        advance(timers, ms, [](Micros t) { return std::optional<Micros>(t); });
+    }
+
+    // The same for timers that run on a pausable time over this clock: while
+    // it is paused nothing wakes, and afterwards every wake-up comes as much
+    // later as the pauses lasted.
+    void advance(TimerService& timers, const PausableTime& time, Micros ms)
+    {
+        advance(timers, ms, [&time](Micros t) { return time.wallTimeAt(t); });
+    }
+
+    // Lets `ms` milliseconds pass without delivering anything, as when the
+    // event loop handles other events first; what fell due waits.
+    void stall(Micros ms) { now_ += ms * 1000; }
+
+    // How many times advance() woke up as a driver would.
+    long wakeUps() const { return wakeUps_; }
+
+private:
+    void advance(TimerService& timers, Micros ms, const std::function<std::optional<Micros>(Micros)>& toWall)
+    {
         const Micros target = now_ + ms * 1000;
         for (;;) {
-            const auto wake = timers.nextWake();
+            const auto due = timers.nextWake();
+            const auto wake = due ? toWall(*due) : std::nullopt;
             if (wake && *wake <= target) {
                 now_ = std::max(now_, *wake);
                 ++wakeUps_;
@@ -36,14 +61,6 @@ public:
         }
     }
 
-    // Lets `ms` milliseconds pass without delivering anything, as when the
-    // event loop handles other events first; what fell due waits.
-    void stall(Micros ms) { now_ += ms * 1000; }
-
-    // How many times advance() woke up as a driver would.
-    long wakeUps() const { return wakeUps_; }
-
-private:
     Micros now_ = 0;
     long wakeUps_ = 0;
 };

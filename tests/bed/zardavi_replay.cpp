@@ -3,9 +3,12 @@
 //
 //   start N      optional first line: the counter's start offset in µs
 //   advance MS   let MS milliseconds of virtual time pass
-//   type C       type the rest of the line after one blank (UTF-8), character by character
+//   type C       type the rest of the line after one blank (UTF-8), character by
+//                character, as an input method would: the game's own keys
 //   close-info   close the information window as its button would
-//   key F2       press a key that types no character; F2 starts a new game
+//   key K        press a key the shell reads itself: p (pause and resume),
+//                Left, Right, Up, Down, space, F2 (a new game); any case
+//   key K repeat the same key's auto-repeat, as when it is held down
 //   dump         print the whole state
 //
 // Blank lines and lines starting with # are skipped.
@@ -83,9 +86,13 @@ int main(int argc, char** argv)
         } else if (command == "close-info") {
             bed->closeInfo();
         } else if (command == "key") {
-            if (argument != "F2")
-                return fail(line, "unknown key '" + argument + "' (only F2 acts)");
-            bed->pressF2();
+            const auto blankAfterKey = argument.find(' ');
+            const std::string key = argument.substr(0, blankAfterKey);
+            const std::string how = blankAfterKey == std::string::npos ? "" : argument.substr(blankAfterKey + 1);
+            if (how != "" && how != "repeat")
+                return fail(line, "after the key only 'repeat' may follow, not '" + how + "'");
+            if (!bed->pressKey(key, how == "repeat"))
+                return fail(line, "unknown key '" + key + "' (p, Left, Right, Up, Down, space, F2)");
         } else if (command == "dump") {
             if (!listCues)
                 std::cout << bed->dump();

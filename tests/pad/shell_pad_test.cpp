@@ -32,9 +32,12 @@ protected:
 
     void click(SDL_GameControllerButton button, const std::function<bool()>& until)
     {
+        // Held and released as a player would: each for longer than the game
+        // takes to look at the pad.
+        const long seen = shell.gamepad()->wakeUps();
         pad.press(button);
-        EXPECT_TRUE(QTest::qWaitFor(until, kDeadline)) << "after button " << button;
-        // Released as a player would: for longer than the game takes to look.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->wakeUps() > seen && until(); }, kDeadline))
+            << "after button " << button;
         const long looks = shell.gamepad()->wakeUps();
         pad.release(button);
         ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->wakeUps() > looks; }, kDeadline));
@@ -51,6 +54,18 @@ TEST_F(ShellPadTest, SteersAndLaunchesAsTheKeysDo)
     EXPECT_EQ(game.Image2.top(), top - 5);
     click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
     EXPECT_EQ(game.state.LoadLevel, 0);
+}
+
+TEST_F(ShellPadTest, StartPausesAndResumesAsPDoes)
+{
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return shell.keys().paused(); });
+    // Paused, the pad's steering and launching are dropped as the keys' are.
+    const int left = game.Image2.left();
+    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A})
+        click(button, [] { return true; });
+    EXPECT_EQ(game.Image2.left(), left);
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return !shell.keys().paused(); });
 }
 
 TEST_F(ShellPadTest, BackShowsTheInformationWindowAndSouthClosesIt)

@@ -93,6 +93,35 @@ std::u32string actingKeys(const QString& text)
     return keys;
 }
 
+// The keys the shell reads itself, as the player knows them: p pauses and
+// resumes (a held one once), the arrows and Space stand for a, d, w, s and
+// f, F11 and Escape switch full screen; while paused nothing else acts. F2
+// is sent apart. What the key press makes the game do, and the pause after it.
+std::u32string actingKeysOfPress(int key, bool autoRepeat, const QString& text, bool& paused)
+{
+    switch (key) {
+    case Qt::Key_P:
+        if (!autoRepeat)
+            paused = !paused;
+        return U"";
+    case Qt::Key_Left:
+        return paused ? U"" : U"a";
+    case Qt::Key_Right:
+        return paused ? U"" : U"d";
+    case Qt::Key_Up:
+        return paused ? U"" : U"w";
+    case Qt::Key_Down:
+        return paused ? U"" : U"s";
+    case Qt::Key_Space:
+        return paused ? U"" : U"f";
+    case Qt::Key_F11:
+    case Qt::Key_Escape:
+        return U"";
+    default:
+        return paused ? U"" : actingKeys(text);
+    }
+}
+
 bool hasIOrQ(const QString& text)
 {
     return text.contains(u'i') || text.contains(u'q');
@@ -232,9 +261,10 @@ protected:
     }
 
     // F2, the one key that acts without a character (a held one's repeats
-    // do not): the game becomes a freshly started one. A launch and a step
-    // first, so that an F2 that did nothing would show. The enemy's column
-    // is the new game's one random draw, which the two need not share.
+    // do not): the game becomes a freshly started one, not paused. A launch
+    // and a step first, so that an F2 that did nothing would show. The
+    // enemy's column is the new game's one random draw, which the two need
+    // not share.
     void sendNewGame(QEvent& event, const std::string& trace)
     {
         game.FormKeyPress(U'd');
@@ -253,9 +283,10 @@ protected:
     }
 };
 
-TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOrAsF2)
+TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOrAsTheShellsKeys)
 {
     bool autoRepeat = false;
+    bool paused = false;
     for (int key : everyQtKey()) {
         for (Qt::KeyboardModifiers modifiers : kModifiers) {
             const QString typed = keyboardText(key, modifiers);
@@ -270,10 +301,13 @@ TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOr
                 QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
                 ASSERT_NO_FATAL_FAILURE(send(override, U"", trace));
                 QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
-                if (key == Qt::Key_F2 && !autoRepeat)
+                if (key == Qt::Key_F2 && !autoRepeat) {
                     ASSERT_NO_FATAL_FAILURE(sendNewGame(press, trace));
-                else
-                    ASSERT_NO_FATAL_FAILURE(send(press, actingKeys(text), trace));
+                    paused = false;
+                } else {
+                    ASSERT_NO_FATAL_FAILURE(send(press, actingKeysOfPress(key, autoRepeat, text, paused), trace));
+                }
+                ASSERT_EQ(shell.keys().paused(), paused) << trace;
                 QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);
                 ASSERT_NO_FATAL_FAILURE(send(release, U"", trace));
             }

@@ -22,9 +22,11 @@ namespace {
 TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
 {
     SteadyClock clock;
+    SteadyCounter counter;
+    PausableTime time(clock, counter);
     MessageBoxFailures failures;
-    TimerService timers(clock, failures);
-    QtTimerDriver driver(timers);
+    TimerService timers(time.clock(), failures);
+    QtTimerDriver driver(timers, time);
     int fails = 0, ticks = 0;
     timers.timer(1).setHandler([&] {
         if (++fails == 1)

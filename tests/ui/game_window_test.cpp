@@ -1,8 +1,11 @@
 // The game window on the desktop: its place and size, which typed input
 // reaches the game, activation at the first showing, and the close paths.
 #include "app/Activation.h"
+#include "app/ExtraKeys.h"
 #include "app/GameWindow.h"
 #include "app/QtShell.h"
+#include "tests/bed/VirtualClock.h"
+#include "tests/core/FixedCounter.h"
 #include "tests/ui/Keyboard.h"
 
 #include <QKeyEvent>
@@ -18,6 +21,11 @@
 namespace zardavi {
 namespace {
 
+struct IgnoredFailures : FailureSink {
+    void report(const std::string&) override {}
+};
+
+// The window with the shell's key handling behind it, as the game has it.
 class GameWindowTest : public testing::Test {
 protected:
     Scene scene;
@@ -27,9 +35,19 @@ protected:
     std::u32string typed;
     int closeRequests = 0;
     int newGames = 0;
+    VirtualClock clock;
+    FixedCounter counter;
+    PausableTime time{clock, counter};
+    IgnoredFailures failures;
+    TimerService timers{time.clock(), failures};
+    ExtraKeys keys{time, timers,
+                   {[this](char32_t c) { typed.push_back(c); }, [this] { ++newGames; },
+                    [this] { window.fullScreen().toggle(); }, [this] { window.fullScreen().leave(); }}};
     GameWindow window{scene, pictures, activation,
-                      {[this](char32_t c) { typed.push_back(c); }, [this] { ++closeRequests; }, [this] { ++newGames; },
-                       {}}};
+                      {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
+                           keys.press(key, autoRepeat, text);
+                       },
+                       [this](std::u32string_view text) { keys.type(text); }, [this] { ++closeRequests; }, {}}};
 
     void press(Qt::Key key, const QString& text, bool autoRepeat = false)
     {
@@ -122,14 +140,61 @@ TEST_F(GameWindowTest, OnlyTypedCharactersReachTheGameAsTyped)
         bool autoRepeat;
     };
     const Press presses[] = {
-        {Qt::Key_D, "d", false},         {Qt::Key_D, "d", true},      {Qt::Key_A, "A", false},
+        {Qt::Key_D, "d", false},         {Qt::Key_D, "d", true},         {Qt::Key_A, "A", false},
         {Qt::Key_Tab, "\t", false},      {Qt::Key_Return, "\r", false}, {Qt::Key_Escape, "\x1b", false},
-        {Qt::Key_Backspace, "\b", false}, {Qt::Key_Left, "", false},   {Qt::Key_Shift, "", false},
-        {Qt::Key_unknown, u8"ő", false}, {Qt::Key_Space, " ", false},
+        {Qt::Key_Backspace, "\b", false}, {Qt::Key_Shift, "", false},    {Qt::Key_unknown, u8"ő", false},
     };
     for (const Press& p : presses)
         press(p.key, p.text, p.autoRepeat);
-    EXPECT_EQ(typed, U"ddAő ");
+    EXPECT_EQ(typed, U"ddAő");
+}
+
+// The arrows and Space reach the game as the keys they stand for, repeats
+// included, and never as characters of their own: a space types no blank.
+TEST_F(GameWindowTest, ArrowsAndSpaceReachTheGameAsTheKeysTheyStandFor)
+{
+    struct Press {
+        Qt::Key key;
+        QString text;
+        bool autoRepeat;
+        const char32_t* typed;
+    };
+    const Press presses[] = {
+        {Qt::Key_Left, "", false, U"a"},  {Qt::Key_Left, "", true, U"a"}, {Qt::Key_Right, "", false, U"d"},
+        {Qt::Key_Up, "", false, U"w"},    {Qt::Key_Down, "", true, U"s"}, {Qt::Key_Space, " ", false, U"f"},
+        {Qt::Key_Space, " ", true, U"f"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());
+        typed.clear();
+        press(p.key, p.text, p.autoRepeat);
+        EXPECT_EQ(typed, p.typed);
+    }
+}
+
+// p pauses and resumes, once per press; while paused the window shows it,
+// and nothing but q reaches the game.
+TEST_F(GameWindowTest, PPausesOncePerPressAndOnlyQGetsThroughMeanwhile)
+{
+    keys.onPausedChanged([this](bool paused) { window.showPaused(paused); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    press(Qt::Key_P, "p");
+    EXPECT_TRUE(keys.paused());
+    EXPECT_TRUE(window.showsPaused());
+    press(Qt::Key_P, "p", true);
+    EXPECT_TRUE(keys.paused()) << "a held p toggled again";
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Space})
+        press(key, key == Qt::Key_Space ? " " : "");
+    for (const char* text : {"w", "a", "s", "d", "f", "i", "q"})
+        press(Qt::Key(Qt::Key_A + (text[0] - 'a')), text);
+    EXPECT_EQ(typed, U"q");
+    // Caps Lock on: P pauses all the same.
+    press(Qt::Key_P, "P");
+    EXPECT_FALSE(keys.paused());
+    EXPECT_FALSE(window.showsPaused());
+    press(Qt::Key_D, "d");
+    EXPECT_EQ(typed, U"qd");
 }
 
 TEST_F(GameWindowTest, F2StartsANewGameOncePerPressAndTypesNothing)
@@ -150,6 +215,24 @@ TEST_F(GameWindowTest, InputMethodCommitsReachTheGameAsCharacters)
     event.setCommitString(QStringLiteral("wű"));
     QCoreApplication::sendEvent(&window, &event);
     EXPECT_EQ(typed, U"wű");
+}
+
+// Full screen switches while paused, and stays paused; F2 starts a new game
+// that runs.
+TEST_F(GameWindowTest, F11EscapeAndF2ActWhilePaused)
+{
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    press(Qt::Key_P, "p");
+    press(Qt::Key_F11, "");
+    EXPECT_TRUE(window.fullScreen().active());
+    press(Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(window.fullScreen().active());
+    EXPECT_TRUE(keys.paused());
+    press(Qt::Key_F2, "");
+    EXPECT_EQ(newGames, 1);
+    EXPECT_FALSE(keys.paused());
+    EXPECT_EQ(typed, U"");
 }
 
 // F11 switches full screen and Escape leaves it, neither reaching the game;

@@ -1,0 +1,107 @@
+#include "app/ExtraKeys.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zardavi {
+
+namespace {
+
+constexpr bool kRepeats = true;
+constexpr bool kOnce = false;
+constexpr bool kWhilePaused = true;
+constexpr bool kNotWhilePaused = false;
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool isControlCode(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+} // namespace
+
+ExtraKeys::ExtraKeys(PausableTime& time, TimerService& timers, Actions actions)
+    : time_(time)
+    , timers_(timers)
+    , actions_(std::move(actions))
+{
+    // The arrows and Space go through the game's own handler as the keys
+    // they stand for, so every rule of those keys holds for them too.
+    auto asCharacter = [this](char32_t c) { return [this, c] { actions_.typeCharacter(c); }; };
+    bindings_ = {
+        {"P", kOnce, kWhilePaused, [this] { setPaused(!paused()); }},
+        {"Left", kRepeats, kNotWhilePaused, asCharacter(U'a')},
+        {"Right", kRepeats, kNotWhilePaused, asCharacter(U'd')},
+        {"Up", kRepeats, kNotWhilePaused, asCharacter(U'w')},
+        {"Down", kRepeats, kNotWhilePaused, asCharacter(U's')},
+        {"Space", kRepeats, kNotWhilePaused, asCharacter(U'f')},
+        // A new game starts running, whatever the old one was doing.
+        {"F2", kOnce, kWhilePaused,
+         [this] {
+             setPaused(false);
+             actions_.newGame();
+         }},
+        {"F11", kOnce, kWhilePaused, [this] { actions_.toggleFullScreen(); }},
+        {"Esc", kOnce, kWhilePaused, [this] { actions_.leaveFullScreen(); }},
+    };
+}
+
+const ExtraKeys::Binding* ExtraKeys::find(std::string_view key) const
+{
+    const auto found = std::find_if(bindings_.begin(), bindings_.end(),
+                                    [key](const Binding& b) { return sameName(b.key, key); });
+    return found == bindings_.end() ? nullptr : &*found;
+}
+
+bool ExtraKeys::binds(std::string_view key) const
+{
+    return find(key) != nullptr;
+}
+
+void ExtraKeys::press(std::string_view key, bool autoRepeat, std::u32string_view text)
+{
+    const Binding* binding = find(key);
+    if (!binding) {
+        type(text);
+        return;
+    }
+    if (autoRepeat && !binding->repeats)
+        return;
+    if (paused() && !binding->actsWhilePaused)
+        return;
+    binding->action();
+}
+
+void ExtraKeys::type(std::u32string_view text)
+{
+    for (char32_t c : text) {
+        if (isControlCode(c) || (paused() && c != U'q'))
+            continue;
+        actions_.typeCharacter(c);
+    }
+}
+
+void ExtraKeys::setPaused(bool paused)
+{
+    if (paused == time_.paused())
+        return;
+    if (paused) {
+        // Ticks held back until now are the game's past: delivered before
+        // its time stops, as before any other event.
+        timers_.deliverHeldBack();
+        time_.pause();
+    } else {
+        time_.resume();
+    }
+    timers_.scheduleMayHaveChanged();
+    for (const auto& listener : listeners_)
+        listener(paused);
+}
+
+} // namespace zardavi

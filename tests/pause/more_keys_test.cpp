@@ -1,0 +1,54 @@
+// The keys beyond the memo's seven on the information window: a box of its
+// own beside the memo, written as the memo writes its keys, which leaves the
+// design's controls where and as they are.
+#include "info/MoreKeys.h"
+#include "info/Unit3.h"
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace zardavi {
+namespace {
+
+TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
+{
+    TForm3 form{[] {}};
+    // Each key is bound to its action by no-break spaces, shown as spaces.
+    EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' ').split(u'\n'),
+              QStringList({"További billentyűk:", "' p ' : Szünet", "F2 : Új játék", "F11 : Teljes képernyő",
+                           "Nyilak : Irányítás", "Szóköz : Rakéta",
+                           "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"}));
+    EXPECT_EQ(form.moreKeys()->font(), form.Memo1->font());
+    EXPECT_EQ(form.moreKeys()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(MoreKeys, SitsBesideTheMemoOnAScreenOfTheGamesSize)
+{
+    TForm3 form{[] {}};
+    form.setGeometry(0, 0, 1024, 768);
+    const QRect box = form.moreKeys()->geometry();
+    const QRect memo = form.Memo1->geometry();
+    EXPECT_EQ(memo, QRect(272, 104, 513, 305));
+    EXPECT_GT(box.left(), memo.right());
+    EXPECT_EQ(box.top(), memo.top());
+    EXPECT_LE(box.right(), 1023) << "the box leaves a 1024-pixel screen";
+    EXPECT_LT(box.bottom(), memo.bottom()) << "the box is longer than the memo";
+    for (const QWidget* control : {static_cast<const QWidget*>(form.Button1),
+                                   static_cast<const QWidget*>(form.StaticText1)})
+        EXPECT_FALSE(box.intersects(control->geometry())) << control->metaObject()->className();
+
+    // Every line fits: the box is drawn with ink in it, on the memo's green.
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = box.top() + 2; y < box.bottom() - 1; ++y)
+        for (int x = box.left() + 2; x < box.right() - 1; ++x)
+            ink += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 200);
+    EXPECT_EQ(image.pixel(box.right() - 2, box.bottom() - 2), QColor(192, 220, 192).rgb());
+}
+
+} // namespace
+} // namespace zardavi
