@@ -15,6 +15,7 @@
 // at least a few seconds after the last try connects again.
 #pragma once
 
+#include "sound/EffectOutput.h"
 #include "sound/Mixer.h"
 
 #include <chrono>
@@ -29,22 +30,22 @@ struct pa_threaded_mainloop;
 
 namespace zardavi {
 
-class PulseOutput {
+class PulseOutput final : public EffectOutput {
 public:
     static constexpr std::chrono::seconds kRetryAfter{3};
 
     // Names the stream for the desktop's volume control; connects nothing.
     PulseOutput(std::string appName, std::string iconName);
-    ~PulseOutput();
+    ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
 
     // Starts the sound thread and the first connection, and returns at once.
-    void connect();
+    void connect() override;
     // Starts an effect (see Mixer::play) as soon as the server takes it.
-    void play(std::span<const std::int16_t> sound);
+    void play(std::span<const std::int16_t> sound) override;
     // Silences every sounding effect.
-    void stop();
+    void stop() override;
 
     // The server's latency for the stream, from a sample written to its
     // leaving the speaker, as last reported after an effect started.
