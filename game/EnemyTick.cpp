@@ -68,6 +68,9 @@ void TForm1::Timer3Timer()
     // stream does not depend on the volley state.
     const bool volleyStarts = random.random(100) == 0;
     if (volleyStarts || state.EnemyFiring == 1) {
+        // A draw of 0 during a volley starts nothing new: no second shot.
+        if (state.EnemyFiring != 1)
+            cues_.cue(Cue::EnemyFired);
         state.EnemyFiring = 1;
         Image12.setTop(Image12.top() + 5);
         Image11.setTop(Image11.top() + 5);
@@ -87,14 +90,23 @@ void TForm1::Timer3Timer()
             park(Image12);
             park(Image11);
             Timer5.setEnabled(true);
+            cues_.cue(Cue::PlayerHit);
         }
 
-        if (state.Lives == 0)
+        // Both defeats may come on one tick; the city falls only once.
+        bool defeated = false;
+        if (state.Lives == 0) {
             endInDefeat(*this, kPlaneDestroyed, {&Image2, &Image3, &Image4, &Image5, &Image11, &Image12});
+            defeated = true;
+        }
 
         // The player's plane stays in view when the city falls.
-        if (490 < Image3.top() && Image3.top() < 500)
+        if (490 < Image3.top() && Image3.top() < 500) {
             endInDefeat(*this, kCityTaken, {&Image3, &Image4, &Image5, &Image11, &Image12});
+            defeated = true;
+        }
+        if (defeated)
+            cues_.cue(Cue::CityFallen);
 
         if (state.FireTicks == kVolleyTicks) {
             state.EnemyFiring = 0;
@@ -127,6 +139,7 @@ void TForm1::Timer3Timer()
                  &Image10, &Image11, &Image12, &Image13, &Image14, &Image15, &Image16, &Image17,
                  &Label1, &Label2, &Label3, &Label4, &Label6, &Label7, &Label9, &ProgressBar1})
             c->hide();
+        cues_.cue(Cue::CitySaved);
     }
 
     // Missiles take part whether they fly or still hang under the wings.
@@ -151,6 +164,7 @@ void TForm1::Timer3Timer()
         Label4.setText(std::to_string(state.Hits));
         if (state.Rammed == 1)
             state.Rammed = 0;
+        cues_.cue(Cue::EnemyDestroyed);
     }
 }
 

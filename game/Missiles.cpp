@@ -27,6 +27,7 @@ void TForm1::Launch()
     if (state.LoadLevel != 100) {
         Label2.setFontColour(kRed);
         Label2.setText(kMissileFault);
+        cues_.cue(Cue::LaunchRefused);
         return;
     }
     ProgressBar1.step(-100);
@@ -40,6 +41,7 @@ void TForm1::Launch()
     // the weapon without a reload until the next setup.
     Timer2.setEnabled(true);
     Label1.setText(std::to_string(state.MissilesLeft));
+    cues_.cue(Cue::MissilesLaunched);
 }
 
 void TForm1::Timer1Timer()
@@ -81,6 +83,7 @@ void TForm1::Timer2Timer()
         Image5.setTop(Image2.top() + 24);
         Image5.setLeft(Image2.left() + 8);
         Timer2.setEnabled(false);
+        cues_.cue(Cue::MissilesReady);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace zardavi {
 
-TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell)
+TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell, CueSink& cues)
     : random(counter)
     , Timer1(timers.timer(1))
     , Timer2(timers.timer(2))
@@ -12,6 +12,7 @@ TForm1::TForm1(TimerService& timers, const Counter& counter, Shell& shell)
     , Timer4(timers.timer(4))
     , Timer5(timers.timer(5))
     , shell_(shell)
+    , cues_(cues)
 {
     Timer1.setHandler([this] { Timer1Timer(); });
     Timer2.setHandler([this] { Timer2Timer(); });

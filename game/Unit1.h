@@ -4,7 +4,9 @@
 #pragma once
 
 #include "app/TimerService.h"
+#include "game/Cue.h"
 #include "game/GameState.h"
+#include "game/NoCues.h"
 #include "game/Random.h"
 #include "game/Shell.h"
 #include "screen/Scene.h"
@@ -14,7 +16,8 @@ namespace zardavi {
 class TForm1 : public Scene {
 public:
     // Creates the window's timers as designed; Timer3 runs from this moment.
-    TForm1(TimerService& timers, const Counter& counter, Shell& shell);
+    // The handlers tell `cues` what a player should hear, as they act.
+    TForm1(TimerService& timers, const Counter& counter, Shell& shell, CueSink& cues = noCues());
 
     // Event handlers, called one at a time by the event loop.
     void FormActivate();
@@ -45,6 +48,7 @@ private:
     bool FlightUnseen() const;
 
     Shell& shell_;
+    CueSink& cues_;
 };
 
 } // namespace zardavi

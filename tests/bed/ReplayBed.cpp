@@ -5,7 +5,7 @@ namespace zardavi {
 ReplayBed::ReplayBed(std::uint64_t counterStart)
     : counter_(clock_, counterStart)
     , timers_(clock_, *this)
-    , game_(timers_, counter_, *this)
+    , game_(timers_, counter_, *this, *this)
     , activation_([this] { runGuarded(*this, [this] { game_.FormActivate(); }); })
 {
     activation_.firstShown(false);

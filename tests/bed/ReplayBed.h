@@ -6,6 +6,7 @@
 #include "app/Activation.h"
 #include "app/FailureSink.h"
 #include "app/TimerService.h"
+#include "game/Cue.h"
 #include "game/Unit1.h"
 #include "tests/bed/VirtualClock.h"
 
@@ -16,7 +17,14 @@
 
 namespace zardavi {
 
-class ReplayBed final : private Shell, private FailureSink {
+// A cue as the bed heard it: what, and at which virtual time.
+struct HeardCue {
+    Micros at;
+    Cue cue;
+    bool operator==(const HeardCue&) const = default;
+};
+
+class ReplayBed final : private Shell, private FailureSink, private CueSink {
 public:
     // Creates the game at virtual time 0 and activates it there.
     explicit ReplayBed(std::uint64_t counterStart = 0);
@@ -45,6 +53,8 @@ public:
     bool closed() const { return closed_; }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
+    // Every cue the rules gave so far, in order.
+    const std::vector<HeardCue>& cues() const { return cues_; }
     // Texts of failures that escaped a handler, in order.
     const std::vector<std::string>& failures() const { return failures_; }
 
@@ -56,6 +66,7 @@ private:
     void showInfoWindow() override;
     void resizeGameWindow(int width, int height) override;
     void report(const std::string& text) override { failures_.push_back(text); }
+    void cue(Cue cue) override { cues_.push_back({clock_.now(), cue}); }
 
     VirtualClock clock_;
     VirtualCounter counter_;
@@ -67,6 +78,7 @@ private:
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     std::vector<std::string> failures_;
+    std::vector<HeardCue> cues_;
 };
 
 // Decodes UTF-8 leniently: a malformed byte becomes U+FFFD.

@@ -9,6 +9,10 @@
 //   dump         print the whole state
 //
 // Blank lines and lines starting with # are skipped.
+//
+// With --cues it prints, instead of the dumps, every cue the rules gave as
+// "<virtual ms> <cue>" lines, e.g. "1200 MissilesLaunched".
+#include "game/CueNames.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <iostream>
@@ -38,8 +42,13 @@ int fail(int line, const std::string& why)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool listCues = argc == 2 && std::string(argv[1]) == "--cues";
+    if (argc > 1 && !listCues) {
+        std::cerr << "usage: zardavi-replay [--cues] < script\n";
+        return 2;
+    }
     std::unique_ptr<zardavi::ReplayBed> bed;
     std::string text;
     int line = 0;
@@ -78,11 +87,15 @@ int main()
                 return fail(line, "unknown key '" + argument + "' (only F2 acts)");
             bed->pressF2();
         } else if (command == "dump") {
-            std::cout << bed->dump();
+            if (!listCues)
+                std::cout << bed->dump();
         } else {
             return fail(line, "unknown command '" + command + "'");
         }
     }
+    if (listCues && bed)
+        for (const zardavi::HeardCue& heard : bed->cues())
+            std::cout << heard.at / 1000 << ' ' << zardavi::cueName(heard.cue) << '\n';
     for (const std::string& failure : bed ? bed->failures() : std::vector<std::string>{})
         std::cerr << "zardavi-replay: a handler failed: " << failure << '\n';
     return 0;
