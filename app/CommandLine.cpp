@@ -55,10 +55,11 @@ constexpr const char* kHelp =
     "  -h, --help        kiírja ezt a súgót, és kilép\n"
     "      --version     kiírja a játék változatát, és kilép\n"
     "      --fullscreen  teljes képernyőn indul\n"
+    "      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
     "-style) a játék továbbadja a Qt-nek.\n"
-    "Billentyűk: w, a, s, d repülés, f rakéta, i információ, q kilépés.\n";
+    "Billentyűk: w, a, s, d repülés, f rakéta, i információ, m hang ki/be, q kilépés.\n";
 
 } // namespace
 
@@ -77,6 +78,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         }
         if (argument == "--fullscreen") {
             commandLine.fullScreen = true;
+            continue;
+        }
+        if (argument == "--mute") {
+            commandLine.muted = true;
             continue;
         }
         // Qt reads its options with one dash or two.

@@ -87,6 +87,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         view_->paintIfDue();
         return;
     }
+    if (event->key() == Qt::Key_M && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // Held down, m switches once.
+        if (!event->isAutoRepeat() && handlers_.muteToggled)
+            handlers_.muteToggled();
+        return;
+    }
     if (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && fullScreen_.active())) {
         // Held down, the key switches once.
         if (!event->isAutoRepeat()) {

@@ -25,6 +25,8 @@ public:
         std::function<void()> newGameRequested;
         // Runs before the window handles any event of its own.
         std::function<void()> eventArriving;
+        // m: sound off or on. Taken as a key; it never reaches the game.
+        std::function<void()> muteToggled = {};
     };
 
     GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers);

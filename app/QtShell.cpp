@@ -1,6 +1,9 @@
 #include "app/QtShell.h"
 
+#include "app/AppTitle.h"
 #include "app/DisplayRequests.h"
+#include "sound/MuteSetting.h"
+#include "sound/SoundBank.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,14 +33,22 @@ int startingDensity(bool fullScreen)
 
 } // namespace
 
-QtShell::QtShell()
-    : activation_([this] { handle([this] { form1_.FormActivate(); }); })
+QtShell::QtShell(SoundSetup sound)
+    : output_(kAppTitle, kDesktopFileName)
+    , sound_(output_, soundFor, sound.muted)
+    , rememberMuteIn_(std::move(sound.rememberIn))
+    , activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
               {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { closeGameWindow(); },
-               [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }})
+               [this] { newGame(); }, [this] { timers_.deliverHeldBack(); }, [this] { toggleMute(); }})
+    , notice_(new Notice(window_.view()))
 {
     failures_.setOwner(&window_);
-    window_.view().setAfterFirstPaint([this] { form3(); });
+    // Talking to the sound server waits until the first frame is on screen.
+    window_.view().setAfterFirstPaint([this] {
+        sound_.start();
+        form3();
+    });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
@@ -79,6 +90,14 @@ void QtShell::newGame()
     if (closed_ || (form3_ && form3_->isVisible()))
         return;
     handle([this] { form1_.NewGame(); });
+}
+
+void QtShell::toggleMute()
+{
+    sound_.setMuted(!sound_.muted());
+    notice_->showText(QString::fromUtf8(sound_.muted() ? "Hang: ki" : "Hang: be"));
+    if (!rememberMuteIn_.isEmpty())
+        saveMuted(rememberMuteIn_, sound_.muted());
 }
 
 void QtShell::closeGameWindow()

@@ -10,16 +10,27 @@
 #include "app/TimerService.h"
 #include "game/Unit1.h"
 #include "info/Unit3.h"
+#include "screen/Notice.h"
 #include "screen/PictureSet.h"
+#include "sound/PulseOutput.h"
+#include "sound/Sound.h"
 
 #include <functional>
 #include <memory>
 
 namespace zardavi {
 
+// How the game starts out for sound. Left as it is (muted, remembered
+// nowhere), no sound server is asked and m changes no file.
+struct SoundSetup {
+    bool muted = true;
+    // Where m's choice is kept; empty for nowhere.
+    QString rememberIn = {};
+};
+
 class QtShell final : private Shell {
 public:
-    QtShell();
+    explicit QtShell(SoundSetup sound = {});
 
     // Shows the game window, which runs the first activation; in full
     // screen when asked. Then decodes the pictures its first frame needs,
@@ -42,6 +53,12 @@ public:
     TimerService& timers() { return timers_; }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
+    Sound& sound() { return sound_; }
+    PulseOutput& soundOutput() { return output_; }
+    Notice& notice() { return *notice_; }
+
+    // m: sound off or on, shown for a moment and remembered.
+    void toggleMute();
 
 private:
     // Runs the handler of an event that is not a timer tick.
@@ -54,10 +71,14 @@ private:
     SteadyCounter counter_;
     MessageBoxFailures failures_;
     TimerService timers_{clock_, failures_};
-    TForm1 form1_{timers_, counter_, *this};
+    PulseOutput output_;
+    Sound sound_;
+    QString rememberMuteIn_;
+    TForm1 form1_{timers_, counter_, *this, sound_};
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
+    Notice* notice_;
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_{timers_};
     bool closed_ = false;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Cue.h"
+
+#include <cstdint>
+#include <span>
+
+namespace zardavi {
+inline constexpr int kSampleRate = 48000;
+// The rendered effect for a cue, 48 kHz mono samples; empty for none.
+std::span<const std::int16_t> soundFor(Cue cue);
+}
