@@ -1,0 +1,151 @@
+#!/bin/bash
+# The game's sound through a private PulseAudio server with a null sink whose
+# monitor is recorded and measured: a launch is heard, nothing is heard while
+# muted with m, and the game plays on silently with no server at all and when
+# its server is killed mid-game, sounding again once it is back.
+#   sound_window_test.sh GAME-BINARY
+GAME=$1
+. "$(dirname "$0")/lib.sh"
+
+PULSE_DIR="$WORK/pulse"
+SERVER_PID=""
+RECORDER_PID=""
+mkdir -p "$PULSE_DIR" "$WORK/home" "$WORK/config" "$WORK/runtime"
+chmod 700 "$WORK/runtime"
+# The game, the server and the recorder meet at this socket; nothing reaches
+# a sound server of the machine's own, and the mute choice goes to $WORK.
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+export PULSE_RUNTIME_PATH="$PULSE_DIR" PULSE_SERVER="unix:$PULSE_DIR/native"
+RATE=48000
+
+stop_sound() {
+    local pid
+    for pid in "$RECORDER_PID" "$SERVER_PID"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    RECORDER_PID="" SERVER_PID=""
+}
+trap 'stop_sound; cleanup' EXIT
+
+# start_server: the server with one null sink of the game's own format, so
+# that what the monitor records is what the game mixed.
+start_server() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+        -L "module-native-protocol-unix socket=$PULSE_DIR/native auth-anonymous=1" \
+        -L "module-null-sink sink_name=zardavi_test rate=$RATE channels=1 format=s16le" \
+        -L "module-always-sink" >>"$WORK/server.log" 2>&1 &
+    SERVER_PID=$!
+    local n
+    for n in $(seq 200); do
+        pactl info >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "the PulseAudio server did not start: $(tail -5 "$WORK/server.log")"
+}
+
+# start_recording FILE: the sink's monitor as raw samples, in small pieces so
+# the file keeps up with the sound.
+start_recording() {
+    RECORDING=$1
+    parec --device=zardavi_test.monitor --rate=$RATE --channels=1 --format=s16le --latency-msec=10 \
+        >"$RECORDING" 2>>"$WORK/recorder.log" &
+    RECORDER_PID=$!
+    wait_for "the recorder's first samples" 10 '[ "$(recorded)" -gt 0 ]'
+}
+
+recorded() { echo $(($(stat -c %s "$RECORDING") / 2)); }
+
+# loudest FROM COUNT: the largest sample, 0 to 1, in COUNT samples from FROM.
+loudest() {
+    sox -t raw -r $RATE -e signed -b 16 -c 1 "$RECORDING" -n trim "$1s" "$2s" stat 2>&1 |
+        awk '/^Maximum amplitude/ {m = $3} /^Minimum amplitude/ {n = -$3} END {print (m > n ? m : n) + 0}'
+}
+# heard FROM COUNT: true when anything louder than -60 dBFS sounds there.
+heard() { awk -v a="$(loudest "$1" "$2")" 'BEGIN {exit !(a > 0.001)}'; }
+
+# wait_for WHAT SECONDS CONDITION: polls the condition; the deadline is generous.
+wait_for() {
+    local n
+    for n in $(seq $(($2 * 20))); do
+        eval "$3" && return 0
+        sleep 0.05
+    done
+    fail "$1: not within $2 s"
+}
+
+# wait_recorded SAMPLES: until the recording holds that many samples.
+wait_recorded() { wait_for "$1 samples recorded" 30 "[ \$(recorded) -ge $1 ]"; }
+
+# A quiet moment: nothing in the last half second (the enemy's shots sound
+# too, at random).
+wait_quiet() {
+    wait_for "a quiet moment" 60 \
+        '[ $(recorded) -gt $((RATE / 2)) ] && ! heard $(($(recorded) - RATE / 2)) $((RATE / 2))'
+}
+
+loaded_label_shown() {
+    screenshot "$WORK/label.png"
+    [ "$(count_pixels "$WORK/label.png" 16 72 420 56 red)" -ge 300 ]
+}
+
+said_no_sound() { grep -c 'nem szól a hang' "$WORK/game.log"; }
+
+game_windows() { xdotool search --onlyvisible --class zardavi 2>/dev/null | wc -l; }
+
+start_display none
+
+# 1. A launch is heard, and nothing before it.
+start_server
+start_recording "$WORK/before.raw"
+start_game "$GAME"
+check_start_screen "$GAME_WINDOW"
+wait_quiet
+mark=$(recorded)
+xdotool key f
+wait_recorded $((mark + RATE))
+heard $((mark - RATE / 2)) $((RATE / 2)) && fail "something sounded just before the launch"
+heard "$mark" $((RATE / 2)) || fail "the launch was not heard within half a second of f"
+echo "ok: the launch is heard ($(loudest "$mark" $((RATE / 2))) at its loudest)"
+
+# 2. Nothing with m, not even a launch once the pair is loaded again.
+xdotool key m
+muted_at=$(($(recorded) + RATE / 5))
+wait_for "the pair loaded again" 60 loaded_label_shown
+xdotool key f
+wait_recorded $(($(recorded) + 3 * RATE / 2))
+heard "$muted_at" $(($(recorded) - muted_at)) && fail "sound with m: $(loudest "$muted_at" $(($(recorded) - muted_at)))"
+grep -qx muted "$XDG_CONFIG_HOME/zardavi/sound" || fail "m was not remembered"
+echo "ok: nothing is heard with m"
+
+# 3. The server killed mid-game: the game plays on and says so once; with m
+# again the sound comes back once a server is there.
+stop_sound
+wait_for "one line on standard error" 30 '[ "$(said_no_sound)" = 1 ]'
+xdotool key m
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended with its server: $(cat "$WORK/game.log")"
+sleep 1
+start_server
+start_recording "$WORK/after.raw"
+# The enemy's shots are cues too; a launch is tried as well each time the
+# pair is loaded.
+wait_for "sound again after the server came back" 90 \
+    '{ loaded_label_shown && xdotool key f; } ; heard 0 "$(recorded)"'
+[ "$(said_no_sound)" = 1 ] || fail "the missing server was reported $(said_no_sound) times"
+[ "$(game_windows)" = 1 ] || fail "a box or another window appeared"
+echo "ok: the game played on without its server, and sounds again"
+
+# 4. No server at all: the game plays and answers its keys.
+stop_sound
+kill "$GAME_PID" && wait "$GAME_PID" 2>/dev/null
+GAME_PID=""
+rm -f "$XDG_CONFIG_HOME/zardavi/sound"
+start_game "$GAME"
+check_start_screen "$GAME_WINDOW"
+xdotool key f
+wait_for "the launch seen without a server" 30 '! loaded_label_shown'
+wait_for "one line on standard error" 30 '[ "$(said_no_sound)" = 1 ]'
+sleep 1
+[ "$(said_no_sound)" = 1 ] || fail "the missing server was reported $(said_no_sound) times"
+[ "$(game_windows)" = 1 ] || fail "a box or another window appeared"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended without a server: $(cat "$WORK/game.log")"
+echo "ok: no server, the game plays on silently"
