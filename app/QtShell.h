@@ -54,7 +54,6 @@ public:
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
     Sound& sound() { return sound_; }
-    PulseOutput& soundOutput() { return output_; }
     Notice& notice() { return *notice_; }
 
     // m: sound off or on, shown for a moment and remembered.

@@ -64,6 +64,12 @@ void PulseOutput::connect()
         return;
     }
     Locked locked(loop_);
+    requestConnection();
+}
+
+void PulseOutput::requestConnection()
+{
+    link_ = Link::Connecting;
     lastTry_ = std::chrono::steady_clock::now();
     // Even reading the client's configuration is left to the sound thread.
     pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); },
@@ -75,24 +81,23 @@ void PulseOutput::play(std::span<const std::int16_t> sound)
     if (!loop_ || sound.empty())
         return;
     Locked locked(loop_);
-    if (ready_) {
+    switch (link_) {
+    case Link::Ready:
         mixer_.play(sound);
         if (corked_)
             uncork();
-        return;
-    }
-    if (context_) {
-        // Still connecting: the effect starts once the stream is ready.
+        break;
+    case Link::Connecting:
+        // Starts once the stream is ready.
         mixer_.play(sound);
-        return;
+        break;
+    case Link::None:
+        if (std::chrono::steady_clock::now() - lastTry_ < kRetryAfter)
+            break;
+        mixer_.play(sound);
+        requestConnection();
+        break;
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastTry_ < kRetryAfter)
-        return;
-    lastTry_ = now;
-    mixer_.play(sound);
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); },
-                         this);
 }
 
 void PulseOutput::stop()
@@ -101,14 +106,6 @@ void PulseOutput::stop()
         return;
     Locked locked(loop_);
     mixer_.stop();
-}
-
-std::optional<std::chrono::microseconds> PulseOutput::latency() const
-{
-    if (!loop_)
-        return std::nullopt;
-    Locked locked(loop_);
-    return latency_;
 }
 
 void PulseOutput::connectInLoop(void* self)
@@ -181,7 +178,7 @@ void PulseOutput::streamChanged(pa_stream* stream, void* self)
     auto& output = *static_cast<PulseOutput*>(self);
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        output.ready_ = true;
+        output.link_ = Link::Ready;
         output.said_ = false;
         if (output.mixer_.sounding())
             output.uncork();
@@ -227,15 +224,6 @@ void PulseOutput::uncork()
         write(writable);
     // Plays what is there without waiting for the buffer to fill.
     done(pa_stream_trigger(stream_, nullptr, nullptr));
-    done(pa_stream_update_timing_info(stream_, timingUpdated, this));
-}
-
-void PulseOutput::timingUpdated(pa_stream* stream, int success, void* self)
-{
-    pa_usec_t micros = 0;
-    int negative = 0;
-    if (success && pa_stream_get_latency(stream, &micros, &negative) == 0)
-        static_cast<PulseOutput*>(self)->latency_ = std::chrono::microseconds(negative ? 0 : micros);
 }
 
 void PulseOutput::lose(const char* why)
@@ -244,12 +232,26 @@ void PulseOutput::lose(const char* why)
         std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: %s)\n", why);
     said_ = true;
     mixer_.stop();
-    closeConnection();
+    link_ = Link::None;
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    }
+    if (context_)
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(loop_),
+        [](pa_mainloop_api*, void* self) {
+            auto& output = *static_cast<PulseOutput*>(self);
+            // Unless a new connection has begun, which closed this one first.
+            if (output.link_ == Link::None)
+                output.closeConnection();
+        },
+        this);
 }
 
 void PulseOutput::closeConnection()
 {
-    ready_ = false;
     corked_ = true;
     if (stream_) {
         pa_stream_set_state_callback(stream_, nullptr, nullptr);

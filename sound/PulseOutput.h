@@ -20,7 +20,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -47,19 +46,17 @@ public:
     // Silences every sounding effect.
     void stop() override;
 
-    // The server's latency for the stream, from a sample written to its
-    // leaving the speaker, as last reported after an effect started.
-    std::optional<std::chrono::microseconds> latency() const;
-
 private:
     static void connectInLoop(void* self);
     static void contextChanged(pa_context* context, void* self);
     static void streamChanged(pa_stream* stream, void* self);
     static void writeRequested(pa_stream* stream, std::size_t bytes, void* self);
-    static void timingUpdated(pa_stream* stream, int success, void* self);
 
+    // With the loop's lock, as every member below.
+    void requestConnection();
     void openStream();
-    // Drops the connection that failed or went away; with the loop's lock.
+    // The connection failed or went away: its effects are dropped at once,
+    // the connection itself later, outside libpulse's callback.
     void lose(const char* why);
     void closeConnection();
     void write(std::size_t bytes);
@@ -71,11 +68,11 @@ private:
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
-    bool ready_ = false;
+    enum class Link { None, Connecting, Ready };
+    Link link_ = Link::None;
     bool corked_ = true;
     bool said_ = false;
     std::chrono::steady_clock::time_point lastTry_{};
-    std::optional<std::chrono::microseconds> latency_;
 };
 
 } // namespace zardavi
