@@ -1,3 +1,4 @@
+// The game's sound effects, rendered by tools/synth and built into the program.
 #pragma once
 
 #include "game/Cue.h"
@@ -6,7 +7,10 @@
 #include <span>
 
 namespace zardavi {
+
 inline constexpr int kSampleRate = 48000;
+
 // The rendered effect for a cue, 48 kHz mono samples; empty for none.
 std::span<const std::int16_t> soundFor(Cue cue);
-}
+
+} // namespace zardavi

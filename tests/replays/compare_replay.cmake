@@ -1,7 +1,8 @@
 # Plays one replay script through zardavi-replay and compares what it prints
-# with the expected dump kept beside the script.
-#   cmake -DREPLAY=<tool> -DSCRIPT=<x.replay> -DEXPECTED=<x.expected> -P compare_replay.cmake
-execute_process(COMMAND ${REPLAY} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+# with the expected output kept beside the script (the dumps, or with
+# -DOPTION=--cues the cues).
+#   cmake -DREPLAY=<tool> [-DOPTION=<option>] -DSCRIPT=<x.replay> -DEXPECTED=<x.expected> -P compare_replay.cmake
+execute_process(COMMAND ${REPLAY} ${OPTION} INPUT_FILE ${SCRIPT} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "zardavi-replay failed (${status}) on ${SCRIPT}")
 endif()
