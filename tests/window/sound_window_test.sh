@@ -47,14 +47,17 @@ check_start_screen "$GAME_WINDOW"
 wait_quiet
 mark=$(recorded)
 xdotool key f
-wait_recorded $((mark + RATE))
+# A null sink that has been idle may take a few hundred milliseconds to
+# start again: a second is allowed.
+wait_recorded $((mark + 3 * RATE / 2))
 heard $((mark - RATE / 2)) $((RATE / 2)) && fail "something sounded just before the launch"
-heard "$mark" $((RATE / 2)) || fail "the launch was not heard within half a second of f"
-echo "ok: the launch is heard ($(loudest "$mark" $((RATE / 2))) at its loudest)"
+heard "$mark" "$RATE" || fail "the launch was not heard within a second of f"
+echo "ok: the launch is heard ($(loudest "$mark" "$RATE") at its loudest)"
 
 # 2. Nothing with m, not even a launch once the pair is loaded again.
 xdotool key m
-muted_at=$(($(recorded) + RATE / 5))
+# What was on its way to the speaker before m may still come out.
+muted_at=$(($(recorded) + RATE))
 wait_for "the pair loaded again" 60 loaded_label_shown
 xdotool key f
 wait_recorded $(($(recorded) + 3 * RATE / 2))
