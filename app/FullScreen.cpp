@@ -21,8 +21,10 @@ void FullScreen::enter()
     limitMaximum_ = window_.maximumSize();
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
+    // Geometry first: Qt takes a new geometry as leaving full screen, and
+    // forgets the state on its widget while its window keeps it.
     window_.setGeometry(screenArea());
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
 }
 
 void FullScreen::leave()

@@ -60,6 +60,10 @@ void MessageBoxFailures::showNext()
     // Owned by the game window, the box is its dialog: above it, without a
     // task bar entry of its own, and gone with it.
     shown_ = new QMessageBox(QMessageBox::Critical, kAppTitle, QString(), QMessageBox::Ok, owner_);
+    // A message box is modal and takes the keyboard when shown: the game,
+    // running on behind it, would get none of its keys.
+    shown_->setWindowModality(Qt::NonModal);
+    shown_->setAttribute(Qt::WA_ShowWithoutActivating);
     showTimes();
     connect(shown_, &QMessageBox::finished, this, [this] {
         shown_->deleteLater();

@@ -2,8 +2,7 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
-#include "app/QtEnvironment.h"
+#include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
 #include "sound/MuteSetting.h"

@@ -1,7 +1,7 @@
 #include "app/QtShell.h"
 
 #include "app/AppTitle.h"
-#include "app/DisplayRequests.h"
+#include "app/Display.h"
 #include "sound/MuteSetting.h"
 #include "sound/SoundBank.h"
 

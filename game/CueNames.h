@@ -1,5 +1,4 @@
-// The cues by name, as the replay tool lists them and the sound files are
-// described.
+// The cues by name, as the replay tool lists them and the tests print them.
 #pragma once
 
 #include "game/Cue.h"

@@ -1,7 +1,6 @@
 #include "screen/JpegDecoder.h"
 
 #include "screen/LargePageImage.h"
-#include "screen/PlanarPicture.h"
 
 // jpeglib.h uses FILE and size_t without including their headers.
 #include <cstddef>
@@ -62,39 +61,6 @@ bool readRows(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char
     return decoder.err->num_warnings == 0;
 }
 
-// The planes as stored, for a picture with its colour halved both ways:
-// each call of the decoder gives 16 rows of brightness and 8 of colour.
-bool readPlanes(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char* luma, unsigned char* blue,
-                unsigned char* red, int lumaStride, int chromaStride)
-{
-    if (setjmp(error.step))
-        return false;
-    jpeg_start_decompress(&decoder);
-    while (decoder.output_scanline < decoder.output_height) {
-        const std::ptrdiff_t row = decoder.output_scanline;
-        JSAMPROW lumaRows[16], blueRows[8], redRows[8];
-        for (int i = 0; i < 16; ++i)
-            lumaRows[i] = luma + (row + i) * lumaStride;
-        for (int i = 0; i < 8; ++i) {
-            blueRows[i] = blue + (row / 2 + i) * chromaStride;
-            redRows[i] = red + (row / 2 + i) * chromaStride;
-        }
-        JSAMPARRAY planes[3] = {lumaRows, blueRows, redRows};
-        if (jpeg_read_raw_data(&decoder, planes, 16) != 16)
-            return false;
-    }
-    jpeg_finish_decompress(&decoder);
-    return decoder.err->num_warnings == 0;
-}
-
-bool isHalvedColour(const jpeg_decompress_struct& decoder)
-{
-    const jpeg_component_info* c = decoder.comp_info;
-    return decoder.num_components == 3 && decoder.jpeg_color_space == JCS_YCbCr && c[0].h_samp_factor == 2
-        && c[0].v_samp_factor == 2 && c[1].h_samp_factor == 1 && c[1].v_samp_factor == 1 && c[2].h_samp_factor == 1
-        && c[2].v_samp_factor == 1;
-}
-
 // A decoder that reports faults by jumping back, quietly, for one picture.
 struct Decompressor {
     jpeg_decompress_struct decoder{};
@@ -113,39 +79,6 @@ struct Decompressor {
 };
 
 } // namespace
-
-PlanarPicture decodeJpegPlanar(const QByteArray& bytes)
-{
-    PlanarPicture picture;
-    if (bytes.isEmpty())
-        return picture;
-    Decompressor d;
-    jpeg_decompress_struct& decoder = d.decoder;
-    JumpOnError& error = d.error;
-
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size())) && isHalvedColour(decoder)) {
-        decoder.raw_data_out = TRUE;
-        decoder.out_color_space = JCS_YCbCr;
-        const int width = static_cast<int>(decoder.image_width);
-        const int height = static_cast<int>(decoder.image_height);
-        const int paddedWidth = (width + 15) / 16 * 16;
-        const int paddedHeight = (height + 15) / 16 * 16;
-        picture.lumaStride_ = paddedWidth;
-        picture.chromaStride_ = paddedWidth / 2;
-        picture.luma_.resize(static_cast<std::size_t>(paddedWidth) * paddedHeight);
-        picture.blue_.resize(static_cast<std::size_t>(paddedWidth / 2) * (paddedHeight / 2));
-        picture.red_.resize(picture.blue_.size());
-        if (readPlanes(decoder, error, picture.luma_.data(), picture.blue_.data(), picture.red_.data(),
-                       picture.lumaStride_, picture.chromaStride_)) {
-            picture.width_ = width;
-            picture.height_ = height;
-        } else {
-            picture = PlanarPicture();
-        }
-    }
-    return picture;
-}
 
 QImage decodeJpeg(const QByteArray& bytes)
 {

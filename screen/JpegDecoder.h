@@ -11,8 +11,4 @@ namespace zardavi {
 // A null image when the bytes are not a JPEG that can be decoded.
 QImage decodeJpeg(const QByteArray& bytes);
 
-class PlanarPicture;
-// The same photograph kept in its planes (PlanarPicture.h).
-PlanarPicture decodeJpegPlanar(const QByteArray& bytes);
-
 } // namespace zardavi

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -63,14 +62,6 @@ bool PictureSet::load(int density) const
         return set.complete;
     set.tried = true;
     for (const PictureFile& file : kFiles) {
-        if (file.id == PictureId::Background && density > 1) {
-            set.photograph = decodeJpegPlanar(embeddedBytes(resourceFor(file.name, density).c_str()));
-            if (set.photograph.isNull()) {
-                set.missing = resourceFor(file.name, density);
-                return false;
-            }
-            continue;
-        }
         QImage image = loadPicture(resourceFor(file.name, density));
         if (image.isNull()) {
             set.images = {};
@@ -89,53 +80,21 @@ int PictureSet::density(int wanted) const
     return load(wanted) || !load(other) ? (wanted > 1 ? 2 : 1) : other;
 }
 
-const QImage& PictureSet::image(PictureId id, int density) const
+const QImage& PictureSet::image(PictureId id, int wanted) const
 {
-    return sets_[this->density(density) > 1 ? 1 : 0].images[static_cast<std::size_t>(id)];
+    return sets_[density(wanted) > 1 ? 1 : 0].images[static_cast<std::size_t>(id)];
 }
 
 QSize PictureSet::size(PictureId id, int wanted) const
 {
-    const Set& set = sets_[density(wanted) > 1 ? 1 : 0];
-    if (!set.photograph.isNull() && id == PictureId::Background)
-        return set.photograph.size();
-    return set.images[static_cast<std::size_t>(id)].size();
+    return image(id, wanted).size();
 }
 
 void PictureSet::draw(QPainter& painter, PictureId id, int wanted, QPointF corner, const QRect& area) const
 {
     const int d = density(wanted);
-    const Set& set = sets_[d > 1 ? 1 : 0];
-    const auto target = [&](const QRect& part) {
-        return QRectF(corner + QPointF(part.topLeft()) / d, QSizeF(part.size()) / d);
-    };
-    if (set.photograph.isNull() || id != PictureId::Background) {
-        painter.drawImage(target(area), set.images[static_cast<std::size_t>(id)], QRectF(area));
-        return;
-    }
-    // The photograph is converted a band of rows at a time: a whole window
-    // at once would take 12 MB for a moment. Each band takes two rows more
-    // on either side, cut off again, so that smooth scaling blends across
-    // the seams as it does inside a band.
-    constexpr int kBandRows = 64;
-    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-        const QRect core(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
-        const QRect band = core.adjusted(0, -2, 0, 2) & area;
-        painter.save();
-        painter.setClipRect(target(core), Qt::IntersectClip);
-        painter.drawImage(target(band), set.photograph.rgb(band));
-        painter.restore();
-    }
-}
-
-QImage PictureSet::pixels(PictureId id, int wanted, const QRect& area) const
-{
-    QImage out(area.size(), QImage::Format_RGB32);
-    out.fill(Qt::black);
-    QPainter painter(&out);
-    painter.scale(density(wanted), density(wanted));
-    draw(painter, id, wanted, -QPointF(area.topLeft()) / density(wanted), area);
-    return out;
+    const QRectF target(corner + QPointF(area.topLeft()) / d, QSizeF(area.size()) / d);
+    painter.drawImage(target, image(id, d), QRectF(area));
 }
 
 } // namespace zardavi

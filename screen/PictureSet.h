@@ -6,12 +6,10 @@
 // Each picture is carried twice: as painted for an ordinary screen and at
 // twice the density, for screens that draw more than one device pixel to a
 // scene pixel. Only the set a screen needs is decoded, when first asked for:
-// on an ordinary screen the larger set never costs time or memory. The
-// finer photograph is kept in its planes (PlanarPicture.h).
+// on an ordinary screen the larger set never costs time or memory.
 #pragma once
 
 #include "screen/Components.h"
-#include "screen/PlanarPicture.h"
 
 #include <QImage>
 
@@ -41,16 +39,12 @@ public:
     // picture, drawn where the picture's top-left corner is at 'corner' in
     // the painter's scene pixels, with its transparency.
     void draw(QPainter& painter, PictureId id, int wanted, QPointF corner, const QRect& area) const;
-    // The pixels of a picture's 'area', as draw() paints them over black.
-    QImage pixels(PictureId id, int wanted, const QRect& area) const;
-    // A picture as an image: the sprites at either density, the photograph
-    // at density 1.
-    const QImage& image(PictureId id, int density = 1) const;
+    // A picture as an image at density(wanted).
+    const QImage& image(PictureId id, int wanted = 1) const;
 
 private:
     struct Set {
         std::array<QImage, 9> images;
-        PlanarPicture photograph;  // at density 2, in place of images[Background]
         bool tried = false;
         bool complete = false;
         std::string missing;  // the picture that did not decode

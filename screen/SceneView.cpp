@@ -193,6 +193,8 @@ void SceneView::paintEvent(QPaintEvent* event)
 void SceneView::paintArea(QPainter& painter, const QRect& area, double scale, int density)
 {
     const QRect& backdrop = rects_[static_cast<std::size_t>(scene_.Image1.order())];
+    // The clip is still the last box of the rectangle painted before.
+    painter.setClipping(false);
     if (!backdrop.contains(area))
         painter.fillRect(area, Qt::black);
 

@@ -61,7 +61,8 @@ TEST_P(CommittedSound, IsWhatTheSynthesiserRendersNow)
                       << "run zardavi-synth and commit";
 }
 
-INSTANTIATE_TEST_SUITE_P(Synth, CommittedSound, testing::ValuesIn(effectNames()));
+INSTANTIATE_TEST_SUITE_P(Synth, CommittedSound, testing::ValuesIn(effectNames()),
+                         [](const auto& info) { return info.param; });
 
 enum class Kind { Shot, Signal, Explosion, Ending, Click };
 

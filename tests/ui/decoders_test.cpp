@@ -5,7 +5,6 @@
 #include "screen/JpegDecoder.h"
 #include "screen/LargePageImage.h"
 #include "screen/PictureSet.h"
-#include "screen/PlanarPicture.h"
 #include "screen/PngDecoder.h"
 
 #include <QImage>
@@ -30,15 +29,6 @@ const char* const kSprites[] = {
 };
 const char* const kBackground = ":/pictures/background.jpg";
 
-// The photograph kept in its planes, converted whole; null when it is not.
-QImage planar(const QByteArray& bytes)
-{
-    const PlanarPicture picture = decodeJpegPlanar(bytes);
-    if (picture.isNull())
-        return {};
-    return picture.rgb(QRect(QPoint(0, 0), picture.size())).convertToFormat(QImage::Format_RGB888);
-}
-
 TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
 {
     for (const char* sprite : kSprites) {
@@ -52,23 +42,13 @@ TEST(PictureDecoders, SpritesMatchQtsOwnReaderExactly)
 
 TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
 {
-    const char* const fine = ":/pictures/background@2x.jpg";
-    // Kept in its planes, the colour of each 2 x 2 block is not blended
-    // into its neighbours' as decoders do: a few levels more at colour edges.
     const struct {
         const char* resource;
         QSize size;
-        std::function<QImage(const QByteArray&)> decode;
-        int worst;
-        double mean;
-    } backgrounds[] = {
-        {kBackground, {1024, 768}, decodeJpeg, 8, 1.5},
-        {fine, {2048, 1536}, decodeJpeg, 8, 1.5},
-        {fine, {2048, 1536}, planar, 64, 1.5},
-    };
+    } backgrounds[] = {{kBackground, {1024, 768}}, {":/pictures/background@2x.jpg", {2048, 1536}}};
     for (const auto& background : backgrounds) {
         SCOPED_TRACE(background.resource);
-        const QImage ours = background.decode(embeddedBytes(background.resource));
+        const QImage ours = decodeJpeg(embeddedBytes(background.resource));
         const QImage qts = QImage(QString::fromLatin1(background.resource)).convertToFormat(QImage::Format_RGB888);
         ASSERT_EQ(ours.size(), background.size);
         ASSERT_EQ(qts.size(), ours.size());
@@ -83,8 +63,8 @@ TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
                 total += difference;
             }
         }
-        EXPECT_LE(worst, background.worst);
-        EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), background.mean);
+        EXPECT_LE(worst, 8);
+        EXPECT_LT(double(total) / (ours.width() * ours.height() * 3), 1.5);
     }
 }
 
@@ -131,10 +111,6 @@ TEST(PictureDecoders, DamagedDataGivesNoPicture)
         {"JPEG cut after its header", decodeJpeg, jpeg.left(700)},
         {"JPEG cut in half", decodeJpeg, jpeg.left(jpeg.size() / 2)},
         {"JPEG scrambled after its header", decodeJpeg, corrupt(jpeg, 700)},
-        {"empty JPEG, in planes", planar, QByteArray()},
-        {"not a JPEG, in planes", planar, png},
-        {"JPEG cut in half, in planes", planar, jpeg.left(jpeg.size() / 2)},
-        {"JPEG scrambled after its header, in planes", planar, corrupt(jpeg, 700)},
         {"empty PNG", decodePng, QByteArray()},
         {"not a PNG", decodePng, jpeg},
         {"PNG cut in half", decodePng, png.left(png.size() / 2)},

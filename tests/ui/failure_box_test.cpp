@@ -1,13 +1,15 @@
 // A failure escaping a handler is shown in a stop box captioned "Zardavi",
-// and the game's event loop carries on.
+// and the game's event loop carries on, its window still taking the keys.
 #include "app/MessageBoxFailures.h"
 #include "app/QtShell.h"
 #include "app/QtTimerDriver.h"
+#include "tests/ui/Keyboard.h"
 
 #include <QApplication>
 
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,33 @@ TEST(FailureBox, DifferentFailuresWaitingAreBounded)
         ASSERT_NO_FATAL_FAILURE(dismiss(failures));
     }
     EXPECT_EQ(shown, MessageBoxFailures::kMostWaiting);
+}
+
+// Keys typed to the game window while a box is up reach the game. They are
+// sent the way the window system sends them, where a modal box stops them.
+TEST(FailureBox, TheGameWindowKeepsItsKeysWhileABoxIsUp)
+{
+    QtShell shell;
+    shell.start();
+    GameWindow& window = shell.gameWindow();
+    ASSERT_TRUE(waitForKeyboard(window));
+    shell.failures().report("shown");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell.failures().shownBox() && shell.failures().shownBox()->isVisible(); }));
+
+    TForm1& game = shell.form1();
+    const int left = game.Image2.left();
+    QTest::keyClick(window.windowHandle(), 'd');
+    EXPECT_EQ(game.Image2.left(), left + 5);
+    QTest::keyClick(window.windowHandle(), 'f');
+    EXPECT_EQ(game.state.MissilesLeft, 9);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F2);
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+    EXPECT_TRUE(window.fullScreen().active());
+    QTest::keyClick(window.windowHandle(), Qt::Key_F11);
+    EXPECT_FALSE(window.fullScreen().active());
+    QTest::keyClick(window.windowHandle(), 'q');
+    EXPECT_TRUE(shell.closed());
 }
 
 int visibleBoxes()

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,9 @@ TEST_F(GameWindowTest, F11AndEscapeSwitchFullScreenWithoutReachingTheGame)
         SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
         press(step.key, step.text, step.autoRepeat);
         EXPECT_EQ(window.fullScreen().active(), step.fullScreenAfter);
+        // Qt's own state, which a window manager is told, on the widget and on its window.
+        EXPECT_EQ(window.isFullScreen(), step.fullScreenAfter);
+        EXPECT_EQ(window.windowHandle()->windowStates().testFlag(Qt::WindowFullScreen), step.fullScreenAfter);
         EXPECT_EQ(window.geometry(), step.fullScreenAfter ? screen : windowed);
         // The scene is fitted into the window, whatever its size.
         EXPECT_EQ(window.view().geometry(), window.rect());

@@ -106,6 +106,26 @@ TEST_F(SceneViewTest, HidingTheBackdropLeavesTheWindowBlack)
         EXPECT_EQ(image.pixel(p), qRgb(0, 0, 0));
 }
 
+// Over no backdrop (Image1 hidden at the end of a game) every rectangle of a
+// repaint is cleared before it is drawn, not only the first: a sprite moved
+// up and away is painted as its new box, then its old one.
+TEST_F(SceneViewTest, EachRectangleOfARepaintIsClearedOverNoBackdrop)
+{
+    scene.Image1.hide();
+    scene.Image3.setLeft(600);
+    scene.Image3.setTop(500);
+    QImage image = render();
+    const QRect before = view.drawnRect(scene.Image3);
+    scene.Image3.setLeft(100);
+    scene.Image3.setTop(150);
+    const QRegion changed = QRegion(before) + QRegion(view.drawnRect(scene.Image3));
+    ASSERT_EQ(changed.rectCount(), 2);
+    // Rendered in place: the region's corner goes to the same point.
+    view.render(&image, changed.boundingRect().topLeft(), changed);
+    EXPECT_TRUE(image == render()) << "the repaint differs from a whole new drawing";
+    EXPECT_EQ(image.pixel(before.center()), qRgb(0, 0, 0));
+}
+
 // Records the areas the view is asked to repaint.
 class PaintSpy : public QObject {
 public:
@@ -211,13 +231,12 @@ TEST_F(SceneViewTest, AtTwiceTheDensityTheFinerPicturesAreDrawnPixelForPixel)
     image.setDevicePixelRatio(2);
     image.fill(Qt::magenta);
     view.render(&image);
-    ASSERT_EQ(pictures.size(PictureId::Background, 2), image.size());
+    const QImage& fine = pictures.image(PictureId::Background, 2);
+    ASSERT_EQ(fine.size(), image.size());
     // A stretch of sky no component covers before the first setup.
-    const QRect sky(1400, 800, 200, 200);
-    const QImage fine = pictures.pixels(PictureId::Background, 2, sky);
-    for (int y = 0; y < sky.height(); ++y)
-        for (int x = 0; x < sky.width(); ++x)
-            ASSERT_EQ(image.pixel(sky.topLeft() + QPoint(x, y)), fine.pixel(x, y)) << x << "," << y;
+    for (int y = 800; y < 1000; ++y)
+        for (int x = 1400; x < 1600; ++x)
+            ASSERT_EQ(image.pixel(x, y), fine.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(SceneViewTest, TheGaugeIsFilledInSegmentsInProportion)

@@ -2,8 +2,11 @@
 # Full-screen play in a real X window: F11 makes the game window cover the
 # screen with the scene fitted into it, its 4:3 shape kept, centred between
 # black bars; F11 again, or Escape, puts it back at 1024 x 768 at the
-# screen's top-left corner. The game runs on across every switch and is not
-# set up again: a missile launched before the switches stays launched.
+# screen's top-left corner. Under a window manager the window carries its
+# full-screen state (_NET_WM_STATE_FULLSCREEN) while it covers the screen, so
+# that panels keep off it, and loses it on the way back. The game runs on
+# across every switch and is not set up again: a missile launched before the
+# switches stays launched.
 #   full_screen_test.sh GAME-BINARY none|openbox
 . "$(dirname "$0")/lib.sh"
 
@@ -23,20 +26,44 @@ start_game "$GAME"
 W=$GAME_WINDOW
 check_start_screen "$W" "($WM)"
 
-# poll SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, taking a
-# fresh screenshot into $WORK/now.png before each try.
-poll() {
-    local seconds=$1 what=$2 n
+# wait_for SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, failing
+# with WHAT once SECONDS have passed.
+wait_for() {
+    local seconds=$1 what=$2
+    local deadline=$((SECONDS + seconds))
     shift 2
-    for n in $(seq $((seconds * 4))); do
-        screenshot "$WORK/now.png"
-        "$@" && return 0
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what (waited $seconds s)"
         sleep 0.25
     done
-    fail "$what (waited $seconds s)"
+}
+
+# poll SECONDS WHAT COMMAND...: the same, with a fresh screenshot in
+# $WORK/now.png before each try.
+poll() {
+    local seconds=$1 what=$2
+    shift 2
+    wait_for "$seconds" "$what" after_screenshot "$@"
+}
+after_screenshot() {
+    screenshot "$WORK/now.png"
+    "$@"
 }
 
 geometry_is() { [ "$(window_geometry "$W")" = "$1" ]; }
+
+# full_screen_state_is yes|no: whether the window manager has the game
+# window in its full-screen state.
+full_screen_state_is() {
+    local state
+    state=$(xprop -id "$W" _NET_WM_STATE 2>/dev/null)
+    case "$1:$state" in
+        yes:*_NET_WM_STATE_FULLSCREEN*) return 0 ;;
+        yes:*) return 1 ;;
+        no:*_NET_WM_STATE_FULLSCREEN*) return 1 ;;
+        no:*) return 0 ;;
+    esac
+}
 
 # Label1 shows the missiles left: "10" has a second digit at columns 631 to
 # 637, "9" has none. (Polled: the enemy may be passing over the label.)
@@ -63,17 +90,30 @@ for way_back in F11 Escape; do
     poll 30 "F11 did not make the window cover the ${SCREEN_W}x${SCREEN_H} screen ($WM): $(window_geometry "$W")" \
         geometry_is "0 0 $SCREEN_W $SCREEN_H"
     poll 30 "full screen does not show the scene centred between black bars ($WM)" fitted_scene_with_bars
+    if [ "$WM" = openbox ]; then
+        wait_for 30 "F11 did not put the window in the window manager's full-screen state: $(xprop -id "$W" _NET_WM_STATE)" \
+            full_screen_state_is yes
+    fi
 
     xdotool key "$way_back"
     poll 30 "$way_back did not bring the window back to 1024 x 768 at 0, 0 ($WM): $(window_geometry "$W")" \
         geometry_is "0 0 1024 768"
+    if [ "$WM" = openbox ]; then
+        wait_for 30 "$way_back left the window in the window manager's full-screen state" full_screen_state_is no
+    fi
     # No setup ran: the launch is still counted.
     poll 30 "the game was set up again after full screen and $way_back ($WM)" one_digit_missile_count
 done
 
-# The game ran on: the gauge refills after the launch (ten reload ticks).
+# The game runs on after the switches: a launch now empties the gauge, and
+# only the reload timer fills it again. (Full, the gauge shows at least 1000
+# green pixels even with the enemy passing over it.)
 gauge_full() { [ "$(count_pixels "$WORK/now.png" 114 10 189 13 green)" -ge 1000 ]; }
-poll 60 "the gauge never refilled after the switches: the game stopped ($WM)" gauge_full
+gauge_emptied() { [ "$(count_pixels "$WORK/now.png" 114 10 189 13 green)" -lt 1000 ]; }
+poll 60 "the gauge never refilled after the first launch ($WM)" gauge_full
+xdotool key f
+poll 30 "f after the switches did not empty the gauge ($WM)" gauge_emptied
+poll 60 "the gauge never refilled after the switches: the game stood still ($WM)" gauge_full
 
 xdotool type q
 wait_exit 5

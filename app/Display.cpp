@@ -1,10 +1,12 @@
-#include "app/QtEnvironment.h"
+#include "app/Display.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QtGlobal>
 
 #include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace zardavi {
 
@@ -49,6 +51,44 @@ void prepareQtEnvironment(const QtArguments& arguments)
     // reader; sent over the socket they cost a third less CPU, and the rare
     // full-window paint (3 MB) still takes only a few milliseconds.
     qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
+DisplayCheck::DisplayCheck(const QtArguments& arguments)
+{
+    // "xcb", or a list of platforms to try that starts with it.
+    if (chosenPlatform(arguments).rfind("xcb", 0) != 0)
+        return;
+    const std::string display = chosenDisplay(arguments);
+    if (display.empty()) {
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        problem_ = wayland && *wayland
+            ? "nincs X kijelző: Wayland alatt a játéknak az XWayland kell (no X display: DISPLAY is not set; "
+              "on Wayland the game runs through XWayland)"
+            : "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
+        return;
+    }
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+        problem_ = "a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display " + display + ")";
+        release();
+    }
+}
+
+void DisplayCheck::release()
+{
+    if (connection_)
+        xcb_disconnect(connection_);
+    connection_ = nullptr;
+}
+
+void sendDisplayRequests()
+{
+    // Qt's offscreen platform answers as an X11 application too, with no
+    // connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x11 && x11->connection())
+        xcb_flush(x11->connection());
 }
 
 } // namespace zardavi

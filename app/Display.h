@@ -1,0 +1,57 @@
+// The display and the platform Qt runs on, before and just after the
+// QApplication exists: what Qt is told through the environment, whether an X
+// display can be reached at all, and handing queued requests to the server.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <optional>
+#include <string>
+
+struct xcb_connection_t;
+
+namespace zardavi {
+
+// The platform Qt will run on: the one asked for on the command line, else
+// in QT_QPA_PLATFORM, else X11, which the game relies on (its window's place
+// and the keyboard focus).
+std::string chosenPlatform(const QtArguments& arguments);
+
+// The X display Qt will open: -display, else DISPLAY. Empty when neither.
+std::string chosenDisplay(const QtArguments& arguments);
+
+// Settings Qt reads from the environment; made before the QApplication.
+void prepareQtEnvironment(const QtArguments& arguments = {});
+
+// Whether a display can be reached before Qt tries, so that a machine without
+// one gets a clear line instead of Qt's abort.
+class DisplayCheck {
+public:
+    explicit DisplayCheck(const QtArguments& arguments = {});
+    ~DisplayCheck() { release(); }
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
+
+    // Why no window can be shown, or nothing when an X display is there (or
+    // when a platform other than X11 has been asked for, which Qt then checks
+    // itself).
+    const std::optional<std::string>& problem() const { return problem_; }
+
+    // Closes the trial connection; call once Qt has its own. Closed earlier, it
+    // could be the last client of a bare X server, which then resets itself
+    // and keeps Qt waiting for a twentieth of a second.
+    void release();
+
+private:
+    std::optional<std::string> problem_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+// Sends what Qt has queued for the X server now; nothing on any other
+// platform. Qt hands its requests over when the event loop next waits, so
+// work done between showing a window and that wait holds the window's map
+// back by as long; sent first, the server maps the window while the program
+// is still busy.
+void sendDisplayRequests();
+
+} // namespace zardavi
