@@ -17,8 +17,8 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
 {
     TForm3 form{[] {}};
     EXPECT_EQ(form.moreKeys()->text().split(u'\n'),
-              QStringList({"További billentyűk:", "' p ' : Szünet", "F2 : Új játék", "F11 : Teljes képernyő",
-                           "Nyilak : Irányítás", "Szóköz : Rakéta"}));
+              QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be", "F2 : Új játék",
+                           "F11 : Teljes képernyő", "Nyilak : Irányítás", "Szóköz : Rakéta"}));
     EXPECT_EQ(form.moreKeys()->font(), form.Memo1->font());
     EXPECT_EQ(form.moreKeys()->focusPolicy(), Qt::NoFocus);
 }
