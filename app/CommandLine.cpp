@@ -55,11 +55,13 @@ constexpr const char* kHelp =
     "  -h, --help        kiírja ezt a súgót, és kilép\n"
     "      --version     kiírja a játék változatát, és kilép\n"
     "      --fullscreen  teljes képernyőn indul\n"
+    "      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
     "-style) a játék továbbadja a Qt-nek.\n"
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
-    "i információ, q kilépés, p szünet, F2 új játék, F11 teljes képernyő.\n"
+    "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
+    "F11 teljes képernyő.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
     "Back információ.\n";
 
@@ -80,6 +82,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         }
         if (argument == "--fullscreen") {
             commandLine.fullScreen = true;
+            continue;
+        }
+        if (argument == "--mute") {
+            commandLine.muted = true;
             continue;
         }
         // Qt reads its options with one dash or two.

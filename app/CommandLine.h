@@ -18,6 +18,8 @@ struct CommandLine {
     enum class Action { Play, ShowHelp, ShowVersion, Refuse };
     Action action = Action::Play;
     bool fullScreen = false;
+    // --mute: starts with the sound off, whatever was chosen last time.
+    bool muted = false;
     // Qt's -platform and -display, when given: the display check before Qt
     // starts must look where Qt will.
     QtArguments qt;

@@ -47,6 +47,11 @@ ExtraKeys::ExtraKeys(PausableTime& time, TimerService& timers, Actions actions)
              setPaused(false);
              actions_.newGame();
          }},
+        {"M", kOnce, kWhilePaused,
+         [this] {
+             if (actions_.toggleMute)
+                 actions_.toggleMute();
+         }},
         {"F11", kOnce, kWhilePaused, [this] { actions_.toggleFullScreen(); }},
         {"Esc", kOnce, kWhilePaused, [this] { actions_.leaveFullScreen(); }},
     };

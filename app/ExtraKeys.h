@@ -1,7 +1,7 @@
 // The keys beyond the game's seven characters, read in this one place for the
 // real window and the replay bed alike: p pauses and resumes, the arrows and
-// Space stand for w, a, s, d and f, F2 starts a new game, F11 and Escape
-// switch full screen. What any other key types goes to the game as
+// Space stand for w, a, s, d and f, m switches the sound off and on, F2
+// starts a new game, F11 and Escape switch full screen. What any other key types goes to the game as
 // characters. While paused the game's time stands still and only q, and the
 // keys marked for it, act; the rest is dropped, not kept for later.
 //
@@ -28,6 +28,8 @@ public:
         std::function<void()> newGame;
         std::function<void()> toggleFullScreen;
         std::function<void()> leaveFullScreen;
+        // Where there is sound (not on the replay bed).
+        std::function<void()> toggleMute = {};
     };
 
     ExtraKeys(PausableTime& time, TimerService& timers, Actions actions);

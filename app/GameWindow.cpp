@@ -81,7 +81,11 @@ bool GameWindow::event(QEvent* event)
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    const QString key = QKeySequence(event->key()).toString(QKeySequence::PortableText);
+    // Ctrl, Alt and Meta make a different key (Ctrl+M is no m, Ctrl+P no
+    // pause); Shift and Caps Lock do not.
+    const auto chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString key =
+        QKeySequence(QKeyCombination(chord, Qt::Key(event->key()))).toString(QKeySequence::PortableText);
     handlers_.keyPressed(key.toStdString(), event->isAutoRepeat(), event->text().toStdU32String());
     view_->paintIfDue();
 }

@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
+#include "sound/MuteSetting.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -35,7 +36,9 @@ int main(int argc, char* argv[])
 
     try {
         const bool fullScreen = commandLine.fullScreen;
-        zardavi::QtShell shell;
+        const QString muteSetting = zardavi::muteSettingPath();
+        const bool muted = commandLine.muted || zardavi::loadMuted(muteSetting);
+        zardavi::QtShell shell({muted, muteSetting});
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

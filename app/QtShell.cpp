@@ -1,6 +1,9 @@
 #include "app/QtShell.h"
 
+#include "app/AppTitle.h"
 #include "app/Display.h"
+#include "sound/MuteSetting.h"
+#include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
 
@@ -33,8 +36,11 @@ int startingDensity(bool fullScreen)
 
 } // namespace
 
-QtShell::QtShell()
-    : activation_([this] { handle([this] { form1_.FormActivate(); }); })
+QtShell::QtShell(SoundSetup sound)
+    : output_(kAppTitle, kDesktopFileName)
+    , sound_(output_, soundFor, sound.muted)
+    , rememberMuteIn_(std::move(sound.rememberIn))
+    , activation_([this] { handle([this] { form1_.FormActivate(); }); })
     , window_(form1_, pictures_, activation_,
               {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
                    keys_.press(key, autoRepeat, text);
@@ -43,13 +49,20 @@ QtShell::QtShell()
                [this] { timers_.deliverHeldBack(); }})
     , keys_(time_, timers_,
             {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { newGame(); },
-             [this] { window_.fullScreen().toggle(); }, [this] { window_.fullScreen().leave(); }})
+             [this] { window_.fullScreen().toggle(); }, [this] { window_.fullScreen().leave(); },
+             [this] { toggleMute(); }})
+    , notice_(new Notice(window_.view()))
 {
-    keys_.onPausedChanged([this](bool paused) { window_.showPaused(paused); });
+    keys_.onPausedChanged([this](bool paused) {
+        window_.showPaused(paused);
+        // A paused game is a silent one: what was sounding stops with it.
+        sound_.setSilenced(paused);
+    });
     failures_.setOwner(&window_);
-    // The pad, made and started only once the first frame is on screen: no
-    // part of the game's start-up waits for it.
+    // Talking to the sound server waits until the first frame is on screen,
+    // and so does the pad: no part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {
+        sound_.start();
         form3();
         gamepad_ = std::make_unique<Gamepad>(
             PadControls::Actions{[this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
@@ -120,6 +133,14 @@ void QtShell::newGame()
     if (closed_ || (form3_ && form3_->isVisible()))
         return;
     handle([this] { form1_.NewGame(); });
+}
+
+void QtShell::toggleMute()
+{
+    sound_.setMuted(!sound_.muted());
+    notice_->showText(QString::fromUtf8(sound_.muted() ? "Hang: ki" : "Hang: be"));
+    if (!rememberMuteIn_.isEmpty())
+        saveMuted(rememberMuteIn_, sound_.muted());
 }
 
 void QtShell::closeGameWindow()

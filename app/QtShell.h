@@ -13,16 +13,27 @@
 #include "game/Unit1.h"
 #include "info/Unit3.h"
 #include "pad/Gamepad.h"
+#include "screen/Notice.h"
 #include "screen/PictureSet.h"
+#include "sound/PulseOutput.h"
+#include "sound/Sound.h"
 
 #include <functional>
 #include <memory>
 
 namespace zardavi {
 
+// How the game starts out for sound. Left as it is (muted, remembered
+// nowhere), no sound server is asked and m changes no file.
+struct SoundSetup {
+    bool muted = true;
+    // Where m's choice is kept; empty for nowhere.
+    QString rememberIn = {};
+};
+
 class QtShell final : private Shell {
 public:
-    QtShell();
+    explicit QtShell(SoundSetup sound = {});
 
     // Shows the game window, which runs the first activation; in full
     // screen when asked. Then decodes the pictures its first frame needs,
@@ -51,6 +62,11 @@ public:
     Gamepad* gamepad() { return gamepad_.get(); }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
+    Sound& sound() { return sound_; }
+    Notice& notice() { return *notice_; }
+
+    // m: sound off or on, shown for a moment and remembered.
+    void toggleMute();
 
 private:
     // Runs the handler of an event that is not a timer tick.
@@ -68,11 +84,15 @@ private:
     PausableTime time_{clock_, counter_};
     MessageBoxFailures failures_;
     TimerService timers_{time_.clock(), failures_};
-    TForm1 form1_{timers_, time_.counter(), *this};
+    PulseOutput output_;
+    Sound sound_;
+    QString rememberMuteIn_;
+    TForm1 form1_{timers_, time_.counter(), *this, sound_};
     Activation activation_;
     PictureSet pictures_;
     GameWindow window_;
     ExtraKeys keys_;
+    Notice* notice_;
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_{timers_, time_};
     std::unique_ptr<Gamepad> gamepad_;

@@ -12,6 +12,7 @@ namespace {
 // One line a key; a key the game gains is one more line here.
 constexpr const char* kLines[] = {
     "' p ' : Szünet",
+    "' m ' : Hang ki / be",
     "F2 : Új játék",
     "F11 : Teljes képernyő",
     "Nyilak : Irányítás",

@@ -3,27 +3,28 @@
 # the project's scripts and tests call comes from a package named here (or
 # from Debian's essential and required set); the test tools.packages checks it.
 
-# To build and run the game. The fonts are made from Debian's and embedded
+# To build and run the game (libpulse for the sound server). The fonts are made from Debian's and embedded
 # into the program when it is built, by a Python program. The tests read the
 # committed JPEG with a second decoder, TurboJPEG, as a check on the game's own.
 # SDL's headers build the gamepad; the game loads the library itself once a
 # pad is plugged in.
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libsdl2-dev
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
   libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage
 # refuses to start without build-essential) and checking it with
 # Debian's tools (hardening-check is in devscripts, the copyright file's
 # parser in python3-debian, readelf in binutils); a fresh Debian to install
-# it in, and git to put the source there.
-TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind
+# it in, and git to put the source there. The sound test runs its own
+# PulseAudio server, records it with parec and measures with sox.
+TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
   man-db groff-base mandoc debootstrap git"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside
-# start-up probe.
-BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev"
+# start-up probe; the sound rows start a sound server of their own.
+BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils"
 
 install_missing() {
     local missing="" package

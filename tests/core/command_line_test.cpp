@@ -21,6 +21,7 @@ struct Case {
     std::string qtPlatform = {};
     std::string qtDisplay = {};
     std::string problemMentions = {};
+    bool muted = false;
 };
 
 const Case kCases[] = {
@@ -37,6 +38,9 @@ const Case kCases[] = {
     {"QtOptionsWithoutValue", {"-reverse", "-nograb", "-sync"}, Action::Play},
     {"QtOptionsWithEquals", {"-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}, Action::Play},
     {"QtWindowOptions", {"-qwindowgeometry", "800x600", "-style", "fusion", "-name", "z"}, Action::Play},
+    {"Mute", {"--mute"}, Action::Play, false, "", "", "", true},
+    {"MuteWithOtherOptions", {"--fullscreen", "-platform", "xcb", "--mute"}, Action::Play, true, "xcb", "", "", true},
+    {"MuteTakesNoValue", {"--mute", "on"}, Action::Refuse, false, "", "", "on"},
     {"UnknownOption", {"--bogus"}, Action::Refuse, false, "", "", "--bogus"},
     {"UnknownShortOption", {"-x"}, Action::Refuse, false, "", "", "-x"},
     {"UnknownAfterAGoodOne", {"--fullscreen", "--full-screen"}, Action::Refuse, false, "", "", "--full-screen"},
@@ -60,6 +64,7 @@ TEST_P(CommandLineTest, Parses)
     const CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.fullScreen, c.fullScreen);
+    EXPECT_EQ(parsed.muted, c.muted);
     EXPECT_EQ(parsed.qt.platform, c.qtPlatform);
     EXPECT_EQ(parsed.qt.display, c.qtDisplay);
     if (c.action == Action::Refuse) {

@@ -4,9 +4,12 @@
 # committed source (git clone of HEAD) and, as root:
 #  - scripts/play installs, builds and stops with the game's one line about
 #    the missing display, and a failure status;
-#  - scripts/test's install step, then a build of everything, then the tests
-#    that call outside programs (the real-window tests, the package tests and
-#    the check of the package lists) all pass there.
+#  - scripts/test's install step, then a build of everything, then one test
+#    for each kind of outside program the tests call: X with a window
+#    manager, input and screenshots; valgrind; the Debian package tools.
+#    What proves the tests themselves runs on this machine; here only the
+#    package lists and the build are in question. (Which package a program
+#    comes from is tools.packages' to check, a unit test.)
 # The build and the tests run without a network, so nothing they need can
 # come from anywhere but the installed packages.
 # Needs root, git and the Debian mirror this machine's apt uses.
@@ -19,8 +22,13 @@ enter_private_mounts "$0" "$@"
 trap 'cleanup; remove_root' EXIT
 
 SOURCE=$1
-# The tests that call programs from outside the project.
-OUTSIDE_TESTS='^(tools\.|no_display$|command_line$|real_window|info_window\.|rules_window\.|new_game_window\.|full_screen\.|scale_window$|valgrind_session$|package\.(build|contents|install|icons_repainted)$)'
+# One test for each kind of outside program: Xvfb, openbox, xdotool, xprop,
+# xwininfo and ImageMagick; valgrind; dpkg-buildpackage with debhelper,
+# lintian, hardening-check, appstreamcli, desktop-file-validate and the manual
+# page tools. The package is built without its tests (nocheck): the build of
+# everything has just shown they build here, and they run on the machine
+# that runs this test.
+OUTSIDE_TESTS='^(real_window\.openbox|valgrind_session|package\.(build|contents))$'
 
 commit=$(git -C "$SOURCE" rev-parse HEAD 2>&1) || fail "$SOURCE is no git checkout: $commit"
 TOTAL_STARTED=$SECONDS
@@ -76,7 +84,8 @@ $(tail -n 20 "$WORK/build.log")"
 echo "build: $((SECONDS - started)) s"
 
 started=$SECONDS
-offline_in_root bash -c 'cd "$0" && ctest --preset default --no-tests=error -j"$(nproc)" -R "$1"' "$DIR" "$OUTSIDE_TESTS" \
+offline_in_root bash -c 'cd "$0" && DEB_BUILD_OPTIONS=nocheck ctest --preset default --no-tests=error -j"$(nproc)" -R "$1"' \
+    "$DIR" "$OUTSIDE_TESTS" \
     >"$WORK/ctest.log" 2>&1
 STATUS=$?
 echo "tests: status $STATUS after $((SECONDS - started)) s"

@@ -1,25 +1,58 @@
 #!/bin/bash
-# Builds the Debian packages the Debian way, with dpkg-buildpackage, from a
-# copy of the source tree, and puts the .deb files, .changes and .buildinfo
-# alone in a fresh directory. The tests are not built inside (nocheck): the
-# project's own test run has them already.
+# Builds the Debian packages with dpkg-buildpackage as Debian's build
+# machines do: the tests on (debian/rules runs those labelled unit), no
+# network, an unprivileged user with no home, nothing of the caller's
+# environment. The .deb files, .changes and .buildinfo are put alone in a
+# fresh directory.
 #   build_package.sh SOURCE-DIR BUILD-DIR-TO-LEAVE-OUT COPY-DIR OUTPUT-DIR
-# The copy is always made at COPY-DIR, so that a second build of the same
-# sources sees the same paths (and, with ccache, compiles little).
+# With nocheck in the caller's DEB_BUILD_OPTIONS, as Debian has it, the build
+# makes the game alone, without the tests.
+# The sources are copied to one place per COPY-DIR, so that a second build of
+# the same sources sees the same paths. That place is under /tmp, which the
+# build user can reach wherever the source tree is (/root's is closed to it).
+# As root the build runs as the system user zardavi-build, made if missing;
+# anyone else builds as themselves, in a user namespace with no network.
 set -euo pipefail
-src=$(realpath "$1") leave_out=$2 copy=$(realpath -m "$3") out=$(realpath -m "$4")
+options="parallel=2"
+profiles=()
+case " ${DEB_BUILD_OPTIONS:-} " in
+    *" nocheck "*) options="nocheck $options" profiles=(-Pnocheck) ;;
+esac
+src=$(realpath "$1") leave_out=$2 logs=$(realpath -m "$3") out=$(realpath -m "$4")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+copy=/tmp/zardavi-package.$(echo "$logs" | md5sum | cut -c1-8)
 tree=$copy/zardavi-${version%-*}
-rm -rf "$copy" "$out"
-mkdir -p "$out"
+rm -rf "$copy" "$logs" "$out"
+mkdir -p "$logs" "$out"
 . "$(dirname "$0")/sources.sh"
 copy_sources "$src" "$leave_out" "$tree"
 
+# The environment of a build machine: a bare PATH, a home that does not
+# exist, only the build's own options.
+BUILD_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 "DEB_BUILD_OPTIONS=$options")
+if [ "$(id -u)" = 0 ]; then
+    user=zardavi-build
+    # Several build trees may make the user at once: one of them wins.
+    id -u "$user" >/dev/null 2>&1 ||
+        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" 2>/dev/null ||
+        id -u "$user" >/dev/null || fail "cannot make the build user $user"
+    chown -R "$user:" "$copy"
+    as_builder=(unshare --net runuser -u "$user" --)
+else
+    as_builder=(unshare --user --map-current-user --net)
+fi
 started=$SECONDS
-(cd "$tree" && DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b -Pnocheck) \
-    >"$copy/build.log" 2>&1 || fail "dpkg-buildpackage failed: $(tail -n 40 "$copy/build.log")"
-echo "dpkg-buildpackage took $((SECONDS - started)) s"
+(cd "$tree" && "${as_builder[@]}" env -i "${BUILD_ENV[@]}" dpkg-buildpackage -us -uc -b "${profiles[@]}") \
+    >"$logs/build.log" 2>&1 || fail "dpkg-buildpackage ($options) failed: $(tail -n 40 "$logs/build.log")"
+# The build machine's proof that nothing was reached over the network or as
+# root is the build itself; that the tests ran is in its log.
+if [ -z "${profiles[*]}" ]; then
+    grep -Eq '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$logs/build.log" ||
+        fail "dpkg-buildpackage ran no tests: $(grep -E 'ctest|tests passed' "$logs/build.log" | tail -n 5)"
+fi
+echo "dpkg-buildpackage ($options) took $((SECONDS - started)) s"
 mv "$copy"/*.deb "$copy"/*.changes "$copy"/*.buildinfo "$out"/
+rm -rf "$copy"
 ls "$out"

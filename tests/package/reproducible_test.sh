@@ -2,8 +2,9 @@
 # The same sources make the same packages: a second dpkg-buildpackage of the
 # tree gives .deb files identical, byte for byte, to the first one's. (The
 # second build runs in the same place as the first, so it checks what the
-# packaging adds, the dates and the order of files above all; with ccache it
-# also compiles little.)
+# packaging adds, the dates and the order of files above all.) The second
+# build leaves out the tests (nocheck): what is shipped is compiled the same
+# either way, and the first build has run them.
 #   reproducible_test.sh FIRST-PACKAGE-DIR -- BUILD-PACKAGE-ARGUMENTS...
 set -euo pipefail
 first=$1
@@ -11,7 +12,7 @@ shift 2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 second=${!#}
-bash "$(dirname "$0")/build_package.sh" "$@" >/dev/null
+DEB_BUILD_OPTIONS=nocheck bash "$(dirname "$0")/build_package.sh" "$@" >/dev/null
 found=0
 for deb in "$first"/*.deb; do
     name=$(basename "$deb")

@@ -95,10 +95,20 @@ std::u32string actingKeys(const QString& text)
 
 // The keys the shell reads itself, as the player knows them: p pauses and
 // resumes (a held one once), the arrows and Space stand for a, d, w, s and
-// f, F11 and Escape switch full screen; while paused nothing else acts. F2
-// is sent apart. What the key press makes the game do, and the pause after it.
-std::u32string actingKeysOfPress(int key, bool autoRepeat, const QString& text, bool& paused)
+// f, m switches the sound, F11 and Escape switch full screen; while paused
+// nothing else acts. Held with Ctrl, Alt or Meta they are other keys, which
+// only type what they carry. F2 is sent apart. What the key press makes the
+// game do, and the pause after it.
+bool isChord(Qt::KeyboardModifiers modifiers)
 {
+    return modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+std::u32string actingKeysOfPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, const QString& text,
+                                 bool& paused)
+{
+    if (isChord(modifiers))
+        return paused ? U"" : actingKeys(text);
     switch (key) {
     case Qt::Key_P:
         if (!autoRepeat)
@@ -114,6 +124,7 @@ std::u32string actingKeysOfPress(int key, bool autoRepeat, const QString& text, 
         return paused ? U"" : U"s";
     case Qt::Key_Space:
         return paused ? U"" : U"f";
+    case Qt::Key_M:
     case Qt::Key_F11:
     case Qt::Key_Escape:
         return U"";
@@ -301,11 +312,11 @@ TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOr
                 QKeyEvent override(QEvent::ShortcutOverride, key, modifiers, text);
                 ASSERT_NO_FATAL_FAILURE(send(override, U"", trace));
                 QKeyEvent press(QEvent::KeyPress, key, modifiers, text, autoRepeat);
-                if (key == Qt::Key_F2 && !autoRepeat) {
+                if (key == Qt::Key_F2 && !autoRepeat && !isChord(modifiers)) {
                     ASSERT_NO_FATAL_FAILURE(sendNewGame(press, trace));
                     paused = false;
                 } else {
-                    ASSERT_NO_FATAL_FAILURE(send(press, actingKeysOfPress(key, autoRepeat, text, paused), trace));
+                    ASSERT_NO_FATAL_FAILURE(send(press, actingKeysOfPress(key, modifiers, autoRepeat, text, paused), trace));
                 }
                 ASSERT_EQ(shell.keys().paused(), paused) << trace;
                 QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);

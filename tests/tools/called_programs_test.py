@@ -52,6 +52,9 @@ WRAPPERS = {
     "exec": (set(), 0), "command": (set(), 0), "sudo": ({"-u", "-g"}, 0),
     "env": ({"-u", "--unset", "-C", "--chdir"}, 0), "nice": ({"-n", "--adjustment"}, 0),
     "timeout": ({"-s", "--signal", "-k", "--kill-after"}, 1),
+    "unshare": ({"--propagation", "--setgroups", "-S", "--setuid", "-G", "--setgid", "--map-user", "--map-group",
+                 "-R", "--root", "-w", "--wd"}, 0),
+    "runuser": ({"-u", "--user", "-g", "--group", "-G", "--supp-group", "-s", "--shell"}, 0),
 }
 ASSIGNMENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\[[^]]*\])?\+?=")
 
@@ -519,13 +522,10 @@ def check(source):
     lists = package_lists(source)
     packages = installed_packages()
     failures = [f"scripts/packages.sh sets no {name}" for name, names in lists.items() if not names]
-    for list_name, names in lists.items():
-        for name in names:
-            if name not in packages:
-                failures.append(f"{name} of {list_name} is not installed here, so what it provides cannot be "
-                                f"told apart: run scripts/test --install-only")
-    if failures:
-        return failures
+    missing = [f"{name} of {list_name}" for list_name, names in lists.items() for name in names
+               if name not in packages]
+    if failures or missing:
+        return failures, missing
     functions = functions_of([os.path.join(source, f) for f in files])
     called = []
     for path in files:
@@ -548,7 +548,7 @@ def check(source):
         elif not any(p in allowed[key] or packages.get(p, (False,))[0] for p in owned_by[path]):
             failures.append(f"{program} is called by {where} but comes from {', '.join(sorted(owned_by[path]))}, "
                             f"which {' and '.join(key)} in scripts/packages.sh do not install")
-    return failures
+    return failures, []
 
 
 def main(argv):
@@ -558,11 +558,17 @@ def main(argv):
             for program, line in calls(path, functions):
                 print(f"{program}\t{path}:{line}")
         return 0
-    failures = check(argv[1])
+    failures, missing = check(argv[1])
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     if failures:
         return 1
+    if missing:
+        # A machine that installed only what builds the game (Debian's build
+        # machines) cannot tell who provides what; scripts/test installs all.
+        print(f"SKIP: not installed here, so what they provide cannot be told apart: {', '.join(missing)}; "
+              f"scripts/test --install-only installs them", file=sys.stderr)
+        return 77
     print("ok: every program the scripts and tests call comes from the package lists")
     return 0
 

@@ -29,7 +29,10 @@ SHELL_CASES = [
     ("process substitution", "diff <(sort x) >(tee y)", "diff sort tee"),
     ("wrappers and the command they run",
      "timeout 10 xdotool search\ntimeout -s KILL 5 sleep 1\nenv -u X -i A=1 prog\ncommand -v tool\nexec unshare -m bash",  # command and exec are builtins
-     "timeout xdotool timeout sleep env prog tool unshare"),
+     "timeout xdotool timeout sleep env prog tool unshare bash"),
+    ("namespaces and another user",
+     "unshare --mount --propagation private bash x\nunshare --net runuser -u builder -- dpkg-buildpackage -b",
+     "unshare bash unshare runuser dpkg-buildpackage"),
     ("a program quoted in several lines", "awk '\n{ print | \"sort\" }\nx; y\n' file", "awk"),
     ("here-documents: unquoted ones expand, quoted ones do not",
      "cat <<EOF\n| $(inner) | `other`\nnot | this\nEOF\ncat <<'RAW'\n$(nope)\nRAW\nlast", "cat inner other cat last"),

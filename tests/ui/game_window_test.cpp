@@ -4,13 +4,16 @@
 #include "app/ExtraKeys.h"
 #include "app/GameWindow.h"
 #include "app/QtShell.h"
+#include "sound/MuteSetting.h"
 #include "tests/bed/VirtualClock.h"
 #include "tests/core/FixedCounter.h"
 #include "tests/ui/Keyboard.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QFile>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -40,18 +43,21 @@ protected:
     PausableTime time{clock, counter};
     IgnoredFailures failures;
     TimerService timers{time.clock(), failures};
+    int muteToggles = 0;
     ExtraKeys keys{time, timers,
                    {[this](char32_t c) { typed.push_back(c); }, [this] { ++newGames; },
-                    [this] { window.fullScreen().toggle(); }, [this] { window.fullScreen().leave(); }}};
+                    [this] { window.fullScreen().toggle(); }, [this] { window.fullScreen().leave(); },
+                    [this] { ++muteToggles; }}};
     GameWindow window{scene, pictures, activation,
                       {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
                            keys.press(key, autoRepeat, text);
                        },
                        [this](std::u32string_view text) { keys.type(text); }, [this] { ++closeRequests; }, {}}};
 
-    void press(Qt::Key key, const QString& text, bool autoRepeat = false)
+    void press(Qt::Key key, const QString& text, bool autoRepeat = false,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text, autoRepeat);
         QCoreApplication::sendEvent(&window, &event);
     }
 };
@@ -209,6 +215,26 @@ TEST_F(GameWindowTest, F2StartsANewGameOncePerPressAndTypesNothing)
     EXPECT_EQ(typed, U"");
 }
 
+TEST_F(GameWindowTest, MSwitchesTheSoundOncePerPressAndTypesNothing)
+{
+    press(Qt::Key_M, "m");
+    press(Qt::Key_M, "m", true);
+    EXPECT_EQ(muteToggles, 1);
+    press(Qt::Key_M, "M", false, Qt::ShiftModifier);
+    EXPECT_EQ(muteToggles, 2);
+    // Ctrl+M is Return to the terminal-minded, not m.
+    press(Qt::Key_M, "\r", false, Qt::ControlModifier);
+    EXPECT_EQ(muteToggles, 2);
+    // A paused game can be muted too (and Ctrl+P pauses nothing).
+    press(Qt::Key_P, "\x10", false, Qt::ControlModifier);
+    EXPECT_FALSE(keys.paused());
+    press(Qt::Key_P, "p");
+    press(Qt::Key_M, "m");
+    EXPECT_EQ(muteToggles, 3);
+    EXPECT_TRUE(keys.paused());
+    EXPECT_EQ(typed, U"");
+}
+
 TEST_F(GameWindowTest, InputMethodCommitsReachTheGameAsCharacters)
 {
     QInputMethodEvent event;
@@ -316,6 +342,34 @@ TEST(QtShellTest, StartShowsTheGameSetUpAndInfoClosingRunsTheSetupAgain)
     shell.infoWindowClosed();
     EXPECT_EQ(game.state.MissilesLeft, 10);
     EXPECT_TRUE(game.Timer1.enabled());
+}
+
+// m in the running program: the sound off and on, said on screen for a
+// moment, and the choice kept for the next start.
+TEST(QtShellTest, MSwitchesTheSoundShowsItAndRemembersIt)
+{
+    QTemporaryDir config;
+    const QString setting = config.filePath(QStringLiteral("zardavi/sound"));
+    // Started muted, and never shown: no sound server is asked.
+    QtShell shell({true, setting});
+    auto pressM = [&] {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+        QCoreApplication::sendEvent(&shell.gameWindow(), &event);
+    };
+    pressM();
+    EXPECT_FALSE(shell.sound().muted());
+    EXPECT_EQ(shell.notice().text(), QString::fromUtf8("Hang: be"));
+    EXPECT_FALSE(shell.notice().isHidden());
+    EXPECT_FALSE(loadMuted(setting));
+    EXPECT_TRUE(QFile::exists(setting));
+    pressM();
+    EXPECT_TRUE(shell.sound().muted());
+    EXPECT_EQ(shell.notice().text(), QString::fromUtf8("Hang: ki"));
+    EXPECT_TRUE(loadMuted(setting));
+    // Centred at the top of the scene, and gone after a moment.
+    EXPECT_NEAR(shell.notice().geometry().center().x(), SceneView::kSceneRect.center().x(), 1);
+    EXPECT_LT(shell.notice().geometry().top(), 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.notice().isHidden(); }, 30 * Notice::kShownMillis));
 }
 
 // Switching to full screen and back is no activation: the game runs on as it

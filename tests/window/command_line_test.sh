@@ -26,7 +26,7 @@ while IFS='|' read -r arguments status out err; do
         [ "$(printf '%s\n' "$ERR" | wc -l)" = 1 ] || fail "zardavi $arguments: the refusal is not one line: $ERR"
     fi
 done <<EOF_CASES
---help|0|Használat: zardavi *--fullscreen*|
+--help|0|Használat: zardavi *--fullscreen*--mute*|
 -h|0|Használat: zardavi *|
 --version|0|zardavi $VERSION|
 --bogus|2||zardavi: *--bogus*

@@ -41,8 +41,9 @@ for asked in "-platform offscreen" "--platform offscreen" "QT_QPA_PLATFORM=offsc
     esac
     status=$?
     [ "$status" -eq 124 ] || fail "with $asked the game ended by itself (status $status): $out"
+    # (It may say that it plays without sound: there is no sound server here.)
     case "$out" in
-        *zardavi:*) fail "with $asked the game refused: $out" ;;
+        *"zardavi: "*kijelz*) fail "with $asked the game refused: $out" ;;
     esac
 done
 echo "ok: no display"

@@ -1,0 +1,21 @@
+// Whether the player muted the game, kept between runs in a one-word file in
+// the user's configuration directory: "muted" or "on".
+#pragma once
+
+#include <QString>
+
+namespace zardavi {
+
+// $XDG_CONFIG_HOME/zardavi/sound, or its equivalent on this desktop.
+QString muteSettingPath();
+
+// Muted only when the file says so. No file means sound on; a file that
+// cannot be read or says something else means sound on too, with one line
+// on standard error.
+bool loadMuted(const QString& path);
+
+// Replaces the file whole or not at all: a crash or a full disk leaves the
+// one before. On failure one line on standard error, and false.
+bool saveMuted(const QString& path, bool muted);
+
+} // namespace zardavi

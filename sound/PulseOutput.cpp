@@ -1,0 +1,273 @@
+#include "sound/PulseOutput.h"
+
+#include <pulse/pulseaudio.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace zardavi {
+namespace {
+
+constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
+// What the server holds ahead of the speaker, and how much of it it asks
+// for at a time: a new effect waits at most this long behind what was
+// written before it.
+constexpr pa_usec_t kBufferMicros = 20000;
+constexpr pa_usec_t kRequestMicros = 5000;
+
+void done(pa_operation* operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+// Holds the main loop's lock: the sound thread lets go of it while it waits.
+class Locked {
+public:
+    explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    pa_threaded_mainloop* loop_;
+};
+
+} // namespace
+
+PulseOutput::PulseOutput(std::string appName, std::string iconName)
+    : appName_(std::move(appName))
+    , iconName_(std::move(iconName))
+{
+}
+
+PulseOutput::~PulseOutput()
+{
+    if (!loop_)
+        return;
+    pa_threaded_mainloop_stop(loop_);
+    closeConnection();
+    pa_threaded_mainloop_free(loop_);
+}
+
+void PulseOutput::connect()
+{
+    if (loop_)
+        return;
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
+        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound thread)\n");
+        said_ = true;
+        if (loop_)
+            pa_threaded_mainloop_free(loop_);
+        loop_ = nullptr;
+        return;
+    }
+    Locked locked(loop_);
+    requestConnection();
+}
+
+void PulseOutput::requestConnection()
+{
+    link_ = Link::Connecting;
+    lastTry_ = std::chrono::steady_clock::now();
+    // Even reading the client's configuration is left to the sound thread.
+    pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); },
+                         this);
+}
+
+void PulseOutput::play(std::span<const std::int16_t> sound)
+{
+    if (!loop_ || sound.empty())
+        return;
+    Locked locked(loop_);
+    switch (link_) {
+    case Link::Ready:
+        mixer_.play(sound);
+        if (corked_)
+            uncork();
+        break;
+    case Link::Connecting:
+        // Starts once the stream is ready.
+        mixer_.play(sound);
+        break;
+    case Link::None:
+        if (std::chrono::steady_clock::now() - lastTry_ < kRetryAfter)
+            break;
+        mixer_.play(sound);
+        requestConnection();
+        break;
+    }
+}
+
+void PulseOutput::stop()
+{
+    if (!loop_)
+        return;
+    Locked locked(loop_);
+    mixer_.stop();
+}
+
+void PulseOutput::connectInLoop(void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    output.closeConnection();
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, output.appName_.c_str());
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, output.iconName_.c_str());
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, output.iconName_.c_str());
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    output.context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(output.loop_),
+                                                   output.appName_.c_str(), properties);
+    pa_proplist_free(properties);
+    if (!output.context_) {
+        output.lose("no context");
+        return;
+    }
+    pa_context_set_state_callback(output.context_, contextChanged, self);
+    // Never start a server of our own: no server means no sound.
+    if (pa_context_connect(output.context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        output.lose(pa_strerror(pa_context_errno(output.context_)));
+}
+
+void PulseOutput::contextChanged(pa_context* context, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        output.openStream();
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        output.lose(pa_strerror(pa_context_errno(context)));
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::openStream()
+{
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, iconName_.c_str());
+    stream_ = pa_stream_new_with_proplist(context_, appName_.c_str(), &kSpec, nullptr, properties);
+    pa_proplist_free(properties);
+    if (!stream_) {
+        lose(pa_strerror(pa_context_errno(context_)));
+        return;
+    }
+    pa_stream_set_state_callback(stream_, streamChanged, this);
+    pa_stream_set_write_callback(stream_, writeRequested, this);
+    pa_buffer_attr buffer;
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicros, &kSpec));
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestMicros, &kSpec));
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
+    // Corked until the first effect: a connected game that makes no sound
+    // costs the server and the sound thread nothing.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
+    corked_ = true;
+    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        lose(pa_strerror(pa_context_errno(context_)));
+}
+
+void PulseOutput::streamChanged(pa_stream* stream, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        output.link_ = Link::Ready;
+        output.said_ = false;
+        if (output.mixer_.sounding())
+            output.uncork();
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED:
+        output.lose(pa_strerror(pa_context_errno(output.context_)));
+        break;
+    default:
+        break;
+    }
+}
+
+void PulseOutput::writeRequested(pa_stream*, std::size_t bytes, void* self)
+{
+    auto& output = *static_cast<PulseOutput*>(self);
+    if (!output.corked_)
+        output.write(bytes);
+}
+
+void PulseOutput::write(std::size_t bytes)
+{
+    std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
+    if (samples.empty())
+        return;
+    mixer_.render(samples);
+    pa_stream_write(stream_, samples.data(), samples.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+    if (mixer_.idle()) {
+        // The buffer holds only silence now: dropped, so that the next effect
+        // is not queued behind it.
+        corked_ = true;
+        done(pa_stream_cork(stream_, 1, nullptr, nullptr));
+        done(pa_stream_flush(stream_, nullptr, nullptr));
+    }
+}
+
+void PulseOutput::uncork()
+{
+    corked_ = false;
+    done(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    const std::size_t writable = pa_stream_writable_size(stream_);
+    if (writable != static_cast<std::size_t>(-1))
+        write(writable);
+    // Plays what is there without waiting for the buffer to fill.
+    done(pa_stream_trigger(stream_, nullptr, nullptr));
+}
+
+void PulseOutput::lose(const char* why)
+{
+    if (!said_)
+        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: %s)\n", why);
+    said_ = true;
+    mixer_.stop();
+    link_ = Link::None;
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    }
+    if (context_)
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_mainloop_api_once(
+        pa_threaded_mainloop_get_api(loop_),
+        [](pa_mainloop_api*, void* self) {
+            auto& output = *static_cast<PulseOutput*>(self);
+            // Unless a new connection has begun, which closed this one first.
+            if (output.link_ == Link::None)
+                output.closeConnection();
+        },
+        this);
+}
+
+void PulseOutput::closeConnection()
+{
+    corked_ = true;
+    if (stream_) {
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)))
+            pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+    }
+    if (context_) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
+            pa_context_disconnect(context_);
+        pa_context_unref(context_);
+        context_ = nullptr;
+    }
+}
+
+} // namespace zardavi

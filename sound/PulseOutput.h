@@ -1,0 +1,78 @@
+// The mixer's stream played through the desktop's sound server (PulseAudio,
+// or PipeWire's PulseAudio service), with libpulse's threaded main loop.
+//
+// Why a thread of libpulse's own rather than its main loop inside Qt's: the
+// server asks for samples on its own schedule, every few milliseconds while
+// an effect sounds, and a game thread busy painting a frame would answer
+// late and stutter; the thread also keeps every wait on the server off the
+// game's thread. The game's thread only takes the main loop's lock for as
+// long as it takes to start an effect: the loop releases it while it waits.
+//
+// After about a second of silence the stream is corked and its buffer
+// dropped: the server asks for nothing more and the thread sleeps until the
+// next effect. No server, a refused connection or one that goes away: the
+// effects are dropped, one line goes to standard error, and the next effect
+// at least a few seconds after the last try connects again.
+#pragma once
+
+#include "sound/EffectOutput.h"
+#include "sound/Mixer.h"
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
+namespace zardavi {
+
+class PulseOutput final : public EffectOutput {
+public:
+    static constexpr std::chrono::seconds kRetryAfter{3};
+
+    // Names the stream for the desktop's volume control; connects nothing.
+    PulseOutput(std::string appName, std::string iconName);
+    ~PulseOutput() override;
+    PulseOutput(const PulseOutput&) = delete;
+    PulseOutput& operator=(const PulseOutput&) = delete;
+
+    // Starts the sound thread and the first connection, and returns at once.
+    void connect() override;
+    // Starts an effect (see Mixer::play) as soon as the server takes it.
+    void play(std::span<const std::int16_t> sound) override;
+    // Silences every sounding effect.
+    void stop() override;
+
+private:
+    static void connectInLoop(void* self);
+    static void contextChanged(pa_context* context, void* self);
+    static void streamChanged(pa_stream* stream, void* self);
+    static void writeRequested(pa_stream* stream, std::size_t bytes, void* self);
+
+    // With the loop's lock, as every member below.
+    void requestConnection();
+    void openStream();
+    // The connection failed or went away: its effects are dropped at once,
+    // the connection itself later, outside libpulse's callback.
+    void lose(const char* why);
+    void closeConnection();
+    void write(std::size_t bytes);
+    void uncork();
+
+    std::string appName_;
+    std::string iconName_;
+    Mixer mixer_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    enum class Link { None, Connecting, Ready };
+    Link link_ = Link::None;
+    bool corked_ = true;
+    bool said_ = false;
+    std::chrono::steady_clock::time_point lastTry_{};
+};
+
+} // namespace zardavi
