@@ -61,7 +61,9 @@ constexpr const char* kHelp =
     "-style) a játék továbbadja a Qt-nek.\n"
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
-    "F11 teljes képernyő.\n";
+    "F11 teljes képernyő.\n"
+    "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
+    "Back információ.\n";
 
 } // namespace
 

@@ -5,9 +5,12 @@
 #include "sound/MuteSetting.h"
 #include "sound/SoundBank.h"
 
+#include "pad/PadSettings.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -56,10 +59,16 @@ QtShell::QtShell(SoundSetup sound)
         sound_.setSilenced(paused);
     });
     failures_.setOwner(&window_);
-    // Talking to the sound server waits until the first frame is on screen.
+    // Talking to the sound server waits until the first frame is on screen,
+    // and so does the pad: no part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {
         sound_.start();
         form3();
+        gamepad_ = std::make_unique<Gamepad>(
+            PadControls::Actions{[this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
+                                 [this] { padPressed("P", U"p"); }, [this] { form3().Button1Click(); }},
+            [this] { return padFocus(); }, padOptions());
+        gamepad_->start();
     });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
@@ -73,6 +82,28 @@ void QtShell::handle(const std::function<void()>& handler)
     timers_.deliverHeldBack();
     runGuarded(failures_, handler);
     timers_.scheduleMayHaveChanged();
+}
+
+void QtShell::padPressed(std::string_view key, std::u32string_view text)
+{
+    // The pad's buttons are the keyboard's: while paused, its steering and
+    // launching are dropped as the keys' are. The pad repeats by itself.
+    keys_.press(key, false, text);
+    window_.view().paintIfDue();
+}
+
+PadControls::Focus QtShell::padFocus() const
+{
+    // The window with the keyboard: Qt counts the game window as active
+    // while the information window, its dialog, has it.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (closed_ || !focus)
+        return PadControls::Focus::Elsewhere;
+    if (focus == window_.windowHandle())
+        return PadControls::Focus::GameWindow;
+    if (form3_ && focus == form3_->windowHandle())
+        return PadControls::Focus::InfoWindow;
+    return PadControls::Focus::Elsewhere;
 }
 
 void QtShell::start(bool fullScreen)

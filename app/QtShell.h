@@ -12,6 +12,7 @@
 #include "app/TimerService.h"
 #include "game/Unit1.h"
 #include "info/Unit3.h"
+#include "pad/Gamepad.h"
 #include "screen/Notice.h"
 #include "screen/PictureSet.h"
 #include "sound/PulseOutput.h"
@@ -57,6 +58,8 @@ public:
     TForm3& form3();
     TimerService& timers() { return timers_; }
     const QtTimerDriver& driver() const { return driver_; }
+    // The pad, there once the first frame is.
+    Gamepad* gamepad() { return gamepad_.get(); }
     MessageBoxFailures& failures() { return failures_; }
     bool closed() const { return closed_; }
     Sound& sound() { return sound_; }
@@ -68,6 +71,10 @@ public:
 private:
     // Runs the handler of an event that is not a timer tick.
     void handle(const std::function<void()>& handler);
+    // A key from the pad, as if pressed on the game window: a key the shell
+    // reads itself by its name, else only the character it types.
+    void padPressed(std::string_view key, std::u32string_view text);
+    PadControls::Focus padFocus() const;
     void closeGameWindow() override;
     void showInfoWindow() override;
     void resizeGameWindow(int width, int height) override;
@@ -88,6 +95,7 @@ private:
     Notice* notice_;
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_{timers_, time_};
+    std::unique_ptr<Gamepad> gamepad_;
     bool closed_ = false;
 };
 

@@ -27,6 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zardavi.github.io/)
 # (qt6-qpa-plugins holds only others: vnc, touch screens), so nothing needs
 # adding by hand; the apt install test proves it on a fresh system.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL is loaded only once a gamepad is plugged in: dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libsdl2-2.0-0)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace zardavi {
 
 namespace {
@@ -15,12 +17,14 @@ constexpr const char* kLines[] = {
     "F11 : Teljes képernyő",
     "Nyilak : Irányítás",
     "Szóköz : Rakéta",
+    "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",
 };
 
 const QColor kMoneyGreen(192, 220, 192);
 // Between the memo and this box, and inside the box around the text.
 constexpr int kGap = 16;
 constexpr int kPadding = 6;
+constexpr int kGameWidth = 1024;
 
 } // namespace
 
@@ -28,8 +32,9 @@ MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     : QLabel(window)
 {
     QStringList text{QString::fromUtf8(kTitle)};
+    // Where a line wraps, a key stays on the line of its action.
     for (const char* line : kLines)
-        text << QString::fromUtf8(line);
+        text << QString::fromUtf8(line).replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0"));
     setText(text.join(u'\n'));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -41,9 +46,12 @@ MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     green.setColor(QPalette::Window, kMoneyGreen);
     setPalette(green);
     setAutoFillBackground(true);
-    // The window's font, as the memo has it.
-    const QSize size = sizeHint();
-    setGeometry(memo.right() + 1 + kGap, memo.top(), size.width(), size.height());
+    // The window's font, as the memo has it. A line too long for what is
+    // left of a screen of the game's width wraps.
+    const int left = memo.right() + 1 + kGap;
+    setWordWrap(true);
+    const int width = std::min(sizeHint().width(), kGameWidth - left);
+    setGeometry(left, memo.top(), width, heightForWidth(width));
 }
 
 } // namespace zardavi

@@ -27,10 +27,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 
-# dpkg-shlibdeps has named the libraries the game links; a -dev package is
-# never needed to play.
+# dpkg-shlibdeps has named the libraries the game links, and the control
+# file SDL, which the game loads only for a gamepad; a -dev package is never
+# needed to play.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in libqt6widgets6 libjpeg62-turbo libpng16-16 libc6; do
+for package in libqt6widgets6 libjpeg62-turbo libpng16-16 libc6 libsdl2-2.0-0; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 if grep -q -- '-dev$' <<<"$depends"; then

@@ -1,0 +1,73 @@
+// What a gamepad does in the game, in plain C++ on the time it is given: the
+// D-pad and the left stick steer as w, a, s, d do, with a held direction
+// repeating as a held key does; the south button launches, Start pauses,
+// Back opens the information window, and there south or east closes it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace zardavi {
+
+// One sample of every pad plugged in, merged: a button counts as pressed
+// when it is on any pad.
+struct PadSample {
+    bool dpadUp = false, dpadDown = false, dpadLeft = false, dpadRight = false;
+    // SDL's range, -32768 to 32767; y grows downwards.
+    int leftX = 0, leftY = 0;
+    bool south = false, east = false, start = false, back = false;
+};
+
+// The stick counts as a direction once it is this far from the middle; worn
+// sticks rest a little off it.
+constexpr int kStickDeadZone = 8000;
+
+struct KeyRepeat {
+    // X's own defaults, used where the desktop tells nothing else.
+    long delayMs = 660;
+    long intervalMs = 40;
+};
+
+class PadControls {
+public:
+    enum class Focus { Elsewhere, GameWindow, InfoWindow };
+
+    struct Actions {
+        // The game's own characters: w, a, s, d, f and i.
+        std::function<void(char32_t)> type;
+        std::function<void()> pause;
+        std::function<void()> closeInfo;
+    };
+
+    PadControls(Actions actions, KeyRepeat repeat);
+
+    // A new sample at time now (ms); acts on what changed since the last one.
+    void take(const PadSample& sample, Focus focus, long now);
+    // Repeats the held directions that are due by now.
+    void tick(long now);
+    // When tick has something to do next, if anything is held.
+    std::optional<long> nextDue() const;
+    bool anythingHeld() const;
+
+private:
+    enum Direction { Up, Left, Down, Right, kDirections };
+    struct Held {
+        bool held = false;
+        bool repeating = false;
+        long due = 0;
+    };
+
+    void press(Direction direction, long now);
+
+    Actions actions_;
+    KeyRepeat repeat_;
+    PadSample last_;
+    std::array<Held, kDirections> held_{};
+    // Kept across releases, so a direction flickering on and off steps no
+    // faster than one held down.
+    std::array<std::optional<long>, kDirections> lastStep_{};
+};
+
+} // namespace zardavi

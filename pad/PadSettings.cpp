@@ -1,0 +1,23 @@
+#include "pad/PadSettings.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+namespace zardavi {
+
+KeyRepeat keyRepeatFromRate(int rate)
+{
+    KeyRepeat repeat;
+    if (rate > 0 && rate != kQtUntoldRepeatRate)
+        repeat.intervalMs = std::max(1, 1000 / rate);
+    return repeat;
+}
+
+Gamepad::Options padOptions()
+{
+    Gamepad::Options options;
+    options.repeat = keyRepeatFromRate(QGuiApplication::styleHints()->keyboardAutoRepeatRate());
+    return options;
+}
+
+} // namespace zardavi
