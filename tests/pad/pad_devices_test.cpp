@@ -79,12 +79,15 @@ TEST(PadDevices, HearsOnlyAPadBeingPluggedIn)
 
 class ClassInputDir : public testing::Test {
 protected:
-    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "pad_devices_class_input";
+    std::filesystem::path dir;
 
+    // A folder of its own for each run: ctest runs the cases side by side,
+    // and other build trees run them too.
     void SetUp() override
     {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        std::string pattern = (std::filesystem::path(testing::TempDir()) / "pad_class_input.XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 

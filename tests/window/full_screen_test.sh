@@ -84,6 +84,9 @@ fitted_scene_with_bars() {
 
 xdotool key f
 poll 30 "f did not launch: Label1 never showed 9 missiles left" one_digit_missile_count
+# What the gauge showed before the switches, for the proof that the game ran
+# on through them (below).
+gauge_before=$(count_pixels "$WORK/now.png" 114 10 189 13 green)
 
 for way_back in F11 Escape; do
     xdotool key F11
@@ -105,15 +108,17 @@ for way_back in F11 Escape; do
     poll 30 "the game was set up again after full screen and $way_back ($WM)" one_digit_missile_count
 done
 
-# The game runs on after the switches: a launch now empties the gauge, and
-# only the reload timer fills it again. (Full, the gauge shows at least 1000
-# green pixels even with the enemy passing over it.)
-gauge_full() { [ "$(count_pixels "$WORK/now.png" 114 10 189 13 green)" -ge 1000 ]; }
-gauge_emptied() { [ "$(count_pixels "$WORK/now.png" 114 10 189 13 green)" -lt 1000 ]; }
-poll 60 "the gauge never refilled after the first launch ($WM)" gauge_full
-xdotool key f
-poll 30 "f after the switches did not empty the gauge ($WM)" gauge_emptied
-poll 60 "the gauge never refilled after the switches: the game stood still ($WM)" gauge_full
+# The game ran on through the switches: the reload of the launch before them
+# has stepped the gauge on since (a step is some 200 green pixels), or the
+# game has ended meanwhile, which only its timers can do. A game that stood
+# still shows neither. (Waiting for a full gauge instead would be a game of
+# chance: an ending stops the reload where it is.)
+gauge_stepped_on() { [ "$(count_pixels "$WORK/now.png" 114 10 189 13 green)" -ge $((gauge_before + 150)) ]; }
+# Label5's area: RAKÉTA BETÖLTVE again at the reload's end, or GAME OVER;
+# the enemy passing through spans no more than 73 columns.
+label5_written() { [ "$(red_columns "$WORK/now.png" 16 72 420 56)" -ge 150 ]; }
+ran_on() { gauge_stepped_on || label5_written; }
+poll 60 "the game stood still through the switches: the gauge stayed at $gauge_before green pixels and Label5 empty ($WM)" ran_on
 
 xdotool type q
 wait_exit 5
