@@ -27,7 +27,7 @@ Effect missilesLaunched()
     // A rushing roar that brightens as the pair leaves, over the rising
     // whine of its two motors, one a moment after the other.
     const Voice roar{.wave = Wave::Noise, .frequency = kWhite, .attack = 0.012, .sustain = 0.06, .punch = 0.6,
-                     .decay = 0.38, .lowPass = 900, .lowPassSlide = 2, .highPass = 250, .seed = 11};
+                     .decay = 0.38, .lowPass = 900, .lowPassSlide = 2, .highPass = 250, .noiseStream = 11};
     const Voice motor{.frequency = 220, .slide = 2.5, .duty = 0.3, .attack = 0.004, .sustain = 0.03, .decay = 0.18,
                       .level = 0.35, .lowPass = 2500, .highPass = 80};
     Voice second = motor;
@@ -62,7 +62,7 @@ Effect enemyDestroyed()
 {
     // Coarse noise that rumbles lower and darker as it dies, over a thump.
     const Voice blast{.wave = Wave::Noise, .frequency = 400, .slide = -1.2, .attack = 0.002, .sustain = 0.08,
-                      .punch = 0.8, .decay = 0.8, .lowPass = 4000, .lowPassSlide = -2.5, .seed = 21};
+                      .punch = 0.8, .decay = 0.8, .lowPass = 4000, .lowPassSlide = -2.5, .noiseStream = 21};
     const Voice thump{.wave = Wave::Sine, .frequency = 120, .slide = -2, .attack = 0.002, .sustain = 0.05,
                       .decay = 0.35, .level = 0.8};
     return {"enemy_destroyed", -15, {blast, thump}};
@@ -72,7 +72,7 @@ Effect playerHit()
 {
     // Harsher and shorter than the enemy's end, with a falling wail: ours.
     const Voice crunch{.wave = Wave::Noise, .frequency = 900, .slide = -1, .attack = 0.001, .sustain = 0.05,
-                       .punch = 1, .decay = 0.45, .lowPass = 6000, .lowPassSlide = -3, .highPass = 150, .seed = 31};
+                       .punch = 1, .decay = 0.45, .lowPass = 6000, .lowPassSlide = -3, .highPass = 150, .noiseStream = 31};
     const Voice wail{.wave = Wave::Saw, .frequency = 520, .slide = -2.2, .vibratoDepth = 0.8, .vibratoRate = 18,
                      .attack = 0.003, .sustain = 0.1, .decay = 0.4, .level = 0.45, .lowPass = 3000};
     return {"player_hit", -15, {crunch, wail}};
@@ -139,7 +139,7 @@ Effect cityFallen()
 Effect launchRefused()
 {
     const Voice tick{.wave = Wave::Noise, .frequency = kWhite, .attack = 0.0005, .sustain = 0.003, .decay = 0.02,
-                     .highPass = 1500, .seed = 41};
+                     .highPass = 1500, .noiseStream = 41};
     const Voice body{.frequency = 180, .attack = 0.0005, .sustain = 0.005, .decay = 0.015, .level = 0.5,
                      .lowPass = 2000};
     return {"launch_refused", -28, {tick, body}};

@@ -71,7 +71,7 @@ std::vector<double> render(const Voice& v)
 {
     const auto length = static_cast<std::size_t>(std::ceil((v.attack + v.sustain + v.decay) * kSampleRate));
     std::vector<double> out(length);
-    painter::Rng rng(v.seed);
+    painter::Rng rng(v.noiseStream);
     double cycles = 0;
     long long noiseStep = 0;
     double noise = rng.range(-1, 1);

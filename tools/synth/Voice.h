@@ -31,7 +31,7 @@ struct Voice {
     double lowPass = 0;      // cut-off in Hz, 0 for none
     double lowPassSlide = 0; // octaves per second
     double highPass = 0;     // cut-off in Hz, 0 for none
-    std::uint64_t seed = 1;  // the noise's own stream
+    std::uint64_t noiseStream = 1;  // where the noise starts: each effect its own
 };
 
 // The voice alone, from its start, in floating point around ±level.
