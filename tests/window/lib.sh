@@ -11,8 +11,12 @@ GAME_PID=""
 
 cleanup() {
     local pid
+    # A killed process's wait fails: under set -e (bench/run) that must not
+    # end the cleanup before the work folder is gone.
     for pid in "$GAME_PID" "$WM_PID" "$XVFB_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+        if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+        fi
     done
     rm -rf "$WORK"
 }
