@@ -18,14 +18,38 @@ OUTPUT_H=1024
 # full screen, with the keyboard, under the desktop entry's name.
 windowed() { find_game && window_is "^$GAME_TITLE\$" "xdg_shell $APP_ID $GAME_X $GAME_Y 1024 768 0 1"; }
 
-start_sway ${OUTPUT_W}x$OUTPUT_H 1 disable
-start_game
-wait_until 30 windowed ||
-    fail "the game window is not a native 1024 x 768 window named $APP_ID with the keyboard: $(windows)"
+# The information window: over the whole output, with the keyboard.
+info_shown() { window_is '^Info' "xdg_shell $APP_ID 0 0 $OUTPUT_W $OUTPUT_H 0 1"; }
+info_gone() { [ -z "$(window '^Info')" ]; }
 
-wait_start_screen
-wait_count != "" || fail "the missile count was not seen clear of the enemy at the start"
-TEN=$COUNT
+# info_round [COMMAND...]: i, the information window shown, COMMAND run
+# while it is, and Return, which hides it and gives the keyboard back to the
+# game window. Its setup brings a new enemy to the top (and leaves the plane
+# where it is).
+info_round() {
+    keys i
+    wait_until 30 info_shown || fail "i did not show the information window over the output, with the keyboard: $(windows)"
+    "$@"
+    keys Return
+    wait_until 30 info_gone || fail "Return did not hide the information window: $(windows)"
+    wait_until 30 windowed || fail "the game window has not the keyboard back after Return: $(windows)"
+}
+
+# clear_sky: new enemies until one comes down clear of the plane, its
+# columns (and those of its shots) some 80 pixels beside the plane's. One
+# over the plane would shoot it down or ram it while the plane is watched.
+enemy_seen() { read -r _ ENEMY_X < <(enemy "$(shot)") && [ -n "$ENEMY_X" ]; }
+clear_sky() {
+    local n
+    for n in $(seq 10); do
+        wait_until 30 enemy_seen || fail "no enemy came into sight within 30 s"
+        if [ $((ENEMY_X + 83)) -lt "$START_LEFT" ] || [ "$ENEMY_X" -gt $((START_LEFT + 83)) ]; then
+            return 0
+        fi
+        info_round
+    done
+    fail "ten enemies in a row came down over the plane"
+}
 
 # steps KEY AXIS FROM BY: types KEY and waits until the plane's AXIS (left or
 # top), seen at FROM, has moved; it must have moved by BY.
@@ -41,21 +65,54 @@ steps() {
     [ "$now" -eq $((from + by)) ] || fail "$key moved the plane's $axis from $from to $now, not by $by"
 }
 
-TOP=$(plane_top "$START_SHOT")
-steps d left "$START_LEFT" 5
-steps Left left $((START_LEFT + 5)) -5
-steps w top "$TOP" -5
-steps Down top $((TOP - 5)) 5
-echo "ok: the keys steer, with no click first"
-
-keys space
-wait_count != "$TEN" || fail "Space did not launch: the missile count did not change"
-LAUNCHED=$COUNT
+# launch: Space, and the missile count changes; sets LAUNCHED to its look.
+launch() {
+    keys space
+    wait_count != "$TEN" || fail "Space did not launch: the missile count did not change"
+    LAUNCHED=$COUNT
+}
 
 # light FILE X Y W H: whether every pixel of the area is light.
 light() { [ "$(scan "$@" 'r + g + b < 400 {n++} END {print n + 0}')" -eq 0 ]; }
 # dark FILE X Y W H: whether every pixel of the area is dark.
 dark() { [ "$(scan "$@" 'r + g + b >= 150 {n++} END {print n + 0}')" -eq 0 ]; }
+
+start_sway ${OUTPUT_W}x$OUTPUT_H 1 disable
+start_game
+wait_until 30 windowed ||
+    fail "the game window is not a native 1024 x 768 window named $APP_ID with the keyboard: $(windows)"
+wait_start_screen
+wait_count != "" || fail "the missile count was not seen clear of the enemy at the start"
+TEN=$COUNT
+
+clear_sky
+TOP=$(plane_top "$(shot)")
+steps d left "$START_LEFT" 5
+steps Left left $((START_LEFT + 5)) -5
+steps w top "$TOP" -5
+steps Down top $((TOP - 5)) 5
+launch
+echo "ok: the keys steer and Space launches, with no click first"
+
+# The information window covers the output, in front, with the keyboard; its
+# Return gives the keyboard back to the game window, set up afresh: the
+# missile count back at 10.
+info_drawn() {
+    output_shot "$WORK/info.ppm"
+    SKY=$(convert "$WORK/info.ppm" -fill black +opaque 'rgb(166,202,240)' -fill white -opaque 'rgb(166,202,240)' \
+        -format '%[fx:int(mean*100)]' info:)
+    [ "$SKY" -ge 80 ]
+}
+# Drawn in front, and a q typed into it, which would end the game were it to
+# reach it.
+in_front_with_keys() {
+    wait_until 30 info_drawn || fail "the information window was not seen in front: the output $SKY% sky blue"
+    keys q
+}
+info_round in_front_with_keys
+wait_count = "$TEN" || fail "the missile count is not back at 10 after Return: no setup"
+game_exited && fail "the game ended: the q typed into the information window reached it"
+echo "ok: the information window and its Return"
 
 # Full screen on a 5:4 output: the scene fitted to its width, 1.25 output
 # pixels to a scene pixel, 960 rows from row 32, between black bars. The
@@ -65,6 +122,8 @@ fitted_between_bars() {
     dark "$WORK/full.ppm" 0 0 $OUTPUT_W 30 && dark "$WORK/full.ppm" 0 994 $OUTPUT_W 30 &&
         light "$WORK/full.ppm" 0 962 $OUTPUT_W 28
 }
+clear_sky
+launch
 keys F11
 wait_until 30 window_is "^$GAME_TITLE\$" "xdg_shell $APP_ID 0 0 $OUTPUT_W $OUTPUT_H 1 1" ||
     fail "F11 did not make the window fill the output: $(windows)"
@@ -75,39 +134,13 @@ wait_until 30 windowed || fail "Escape did not bring the window back to 1024 x 7
 wait_count = "$LAUNCHED" || fail "the game was set up again after full screen and back"
 echo "ok: F11 and Escape"
 
-# The information window covers the output, in front, with the keyboard; its
-# Return hides it and gives the keyboard back to the game window, set up
-# afresh (the missile count back at 10).
-info_shown() { window_is '^Info' "xdg_shell $APP_ID 0 0 $OUTPUT_W $OUTPUT_H 0 1"; }
-info_gone() { [ -z "$(window '^Info')" ]; }
-# The information window's colour, (166, 202, 240), over most of the output.
-info_drawn() {
-    output_shot "$WORK/info.ppm"
-    SKY=$(convert "$WORK/info.ppm" -fill black +opaque 'rgb(166,202,240)' -fill white -opaque 'rgb(166,202,240)' \
-        -format '%[fx:int(mean*100)]' info:)
-    [ "$SKY" -ge 80 ]
-}
-keys i
-wait_until 30 info_shown || fail "i did not show the information window over the output, with the keyboard: $(windows)"
-wait_until 30 info_drawn || fail "the information window was not seen in front: the output $SKY% sky blue"
-# Typed into it, q would end the game were it to reach it.
-keys q
-keys Return
-wait_until 30 info_gone || fail "Return did not hide the information window: $(windows)"
-wait_until 30 windowed || fail "the game window has not the keyboard back after Return: $(windows)"
-wait_count = "$TEN" || fail "the missile count is not back at 10 after Return: no setup"
-game_exited && fail "the game ended: the q typed into the information window reached it"
-echo "ok: the information window and its Return"
-
-# F2: a new game, the plane back at its start (the setup behind the
-# information window leaves it where it is).
+# F2: a new game, the plane back at its start, which the information
+# window's setup does not do, and the missile count at 10.
 new_game() {
     local s
     s=$(shot)
     [ "$(plane_left "$s")" = "$START_LEFT" ] && [ "$(gauge "$s")" -ge 1000 ] && [ "$(label5 "$s")" -ge 300 ]
 }
-keys space
-wait_count != "$TEN" || fail "Space did not launch after the information window"
 steps d left "$START_LEFT" 5
 keys F2
 wait_until 30 new_game || fail "F2 did not start a new game: the plane at $(plane_left "$(shot)"), not $START_LEFT"
@@ -123,6 +156,7 @@ sway_resized() {
     read -r _ _ _ _ w h _ < <(window "^$GAME_TITLE\$")
     [ "$w x $h" = "800 x 600" ]
 }
+clear_sky
 swaymsg "[app_id=\"$APP_ID\" title=\"^$GAME_TITLE\$\"] resize set 800 600" >/dev/null ||
     fail "sway refused the resize"
 wait_until 30 sway_resized || fail "sway did not resize the window's box: $(windows)"

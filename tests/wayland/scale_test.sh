@@ -77,7 +77,6 @@ crisp "$WORK/smooth.ppm" && fail "the crispness check passes a smooth blow-up of
 echo "ok: a smooth blow-up is not crisp ($FIGURES)"
 quit native
 
-GAME_ARGS=()
 DISPLAY=$X_DISPLAY start_game -platform xcb
 shown xwayland zardavi "$WORK/xwayland.ppm"
 crisp "$WORK/xwayland.ppm" && fail "the crispness check passes the game through XWayland: $FIGURES"

@@ -3,8 +3,8 @@
 # binary. sway refuses to run as root, so the script runs again as an
 # unprivileged user of its own, in a fresh environment and a work folder of
 # its own (home, runtime folder, the game binary and the scripts copied
-# there, so that neither the build tree nor the clone needs to be readable
-# by that user), and its status is passed on. Run by anyone else, it runs
+# there with its own folder's, so that neither the build tree nor the clone
+# needs to be readable by that user), and its status is passed on. Run by anyone else, it runs
 # again as them, in the same kind of folder.
 #
 # Once that second run ends, however it ends, every process whose environment
@@ -87,9 +87,11 @@ trap 'exit 130' INT
 
 SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 SCRIPT=$(realpath --relative-to="$SOURCE" "$0")
-mkdir -p "$SESSION/tests" "$SESSION/user/run" "$SESSION/$(dirname "$SCRIPT")"
+FOLDER=$(dirname "$SCRIPT")
+mkdir -p "$SESSION/tests" "$SESSION/user/run" "$SESSION/$(dirname "$FOLDER")"
 cp -r "$SOURCE/tests/wayland" "$SOURCE/tests/window" "$SESSION/tests/"
-cp "$0" "$SESSION/$SCRIPT"
+# The script's own folder, for what it sources beside it.
+[ -d "$SESSION/$FOLDER" ] || cp -r "$SOURCE/$FOLDER" "$SESSION/$FOLDER"
 cp "$1" "$SESSION/zardavi"
 chmod -R a+rX "$SESSION"
 chmod 700 "$SESSION/user/run"
