@@ -49,11 +49,6 @@ CONFIG
     export WAYLAND_DISPLAY SWAYSOCK
 }
 
-stop_sway() {
-    kill "$SWAY_PID" 2>/dev/null && wait "$SWAY_PID" 2>/dev/null
-    SWAY_PID=""
-}
-
 # The windows sway shows, one a line: SHELL ID X Y WIDTH HEIGHT FULLSCREEN
 # FOCUSED NAME (see tree.py).
 windows() { swaymsg -t get_tree | python3 -B "$HERE/tree.py"; }
@@ -76,8 +71,7 @@ window_is() {
 # sway makes of the window: a client that keeps its size against the
 # compositor's wish draws that size at the box's corner.
 find_game() {
-    local shell id
-    read -r shell id GAME_X GAME_Y _ < <(window "^$GAME_TITLE\$")
+    read -r _ _ GAME_X GAME_Y _ < <(window "^$GAME_TITLE\$")
     [ -n "${GAME_Y:-}" ] || return 1
     AREA="$GAME_X,$GAME_Y 1024x768"
 }

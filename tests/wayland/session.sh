@@ -1,11 +1,12 @@
 # Sourced first thing by a script that runs the game on a Wayland compositor
 # of its own (a test or the benchmark), whose first argument is the game
-# binary. sway refuses to run as root, so the script runs again as an
-# unprivileged user of its own, in a fresh environment and a work folder of
-# its own (home, runtime folder, the game binary and the scripts copied
-# there with its own folder's, so that neither the build tree nor the clone
-# needs to be readable by that user), and its status is passed on. Run by anyone else, it runs
-# again as them, in the same kind of folder.
+# binary. sway refuses to run as root, so as root the script runs again as
+# an unprivileged user of its own, in a clean environment and a work folder
+# of its own: a home, a runtime folder, and copies of the game binary, the
+# Wayland and window tests' scripts and the script's own folder, so that
+# neither the build tree nor the clone needs to be readable by that user.
+# Run by anyone else, it runs again as them, in the same kind of folder. The
+# second run's status is the script's.
 #
 # Once that second run ends, however it ends, every process whose environment
 # names this run's runtime folder is stopped and the work folder removed.
