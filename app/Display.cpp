@@ -1,11 +1,17 @@
 #include "app/Display.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QtGlobal>
 
 #include <cstdlib>
+#include <cstring>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace zardavi {
@@ -18,14 +24,64 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+// Whether the compositor WAYLAND_DISPLAY names takes a connection. A name
+// left behind in the environment of a session that is gone must not cost the
+// player the game: Qt would abort on it, while XWayland may still be there.
+bool waylandReachable()
+{
+    const std::string name = environment("WAYLAND_DISPLAY");
+    if (name.empty())
+        return false;
+    std::string path = name;
+    if (name.front() != '/') {
+        const std::string runtime = environment("XDG_RUNTIME_DIR");
+        if (runtime.empty())
+            return false;
+        path = runtime + "/" + name;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool reached = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return reached;
+}
+
+bool waylandPluginInstalled()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    folders += qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        if (!QDir(folder + QStringLiteral("/platforms"))
+                 .entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
+                 .isEmpty())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::string chosenPlatform(const QtArguments& arguments)
+Session currentSession()
+{
+    return {environment("QT_QPA_PLATFORM"), waylandReachable(), waylandPluginInstalled()};
+}
+
+std::string chosenPlatform(const QtArguments& arguments, const Session& session)
 {
     if (!arguments.platform.empty())
         return arguments.platform;
-    const std::string asked = environment("QT_QPA_PLATFORM");
-    return asked.empty() ? "xcb" : asked;
+    if (!session.askedPlatform.empty())
+        return session.askedPlatform;
+    // -display names an X server: asked for, it is where the game goes.
+    if (arguments.display.empty() && session.waylandReachable && session.waylandPluginInstalled)
+        return "wayland";
+    return "xcb";
 }
 
 std::string chosenDisplay(const QtArguments& arguments)
@@ -33,13 +89,13 @@ std::string chosenDisplay(const QtArguments& arguments)
     return arguments.display.empty() ? environment("DISPLAY") : arguments.display;
 }
 
-void prepareQtEnvironment(const QtArguments& arguments)
+void prepareQtEnvironment(const std::string& platform)
 {
-    // Left to itself Qt would choose Wayland on a Wayland desktop; the game
-    // runs on X11 there too, through XWayland. A platform the user names, in
-    // the environment or on the command line, is still Qt's to use.
-    if (arguments.platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Said outright rather than left to Qt, whose own choice depends on its
+    // version and on XDG_SESSION_TYPE, which not every session sets. A
+    // platform given on the command line still wins over this.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     // The scene is laid out in pixels of a 96-dpi desktop; on a desktop set
     // to a larger scale Qt draws it that much larger, at the screen's own
     // resolution. A fractional factor is kept as it is, not rounded: the
@@ -53,17 +109,18 @@ void prepareQtEnvironment(const QtArguments& arguments)
     qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-DisplayCheck::DisplayCheck(const QtArguments& arguments)
+DisplayCheck::DisplayCheck(const QtArguments& arguments, const std::string& platform)
 {
     // "xcb", or a list of platforms to try that starts with it.
-    if (chosenPlatform(arguments).rfind("xcb", 0) != 0)
+    if (platform.rfind("xcb", 0) != 0)
         return;
     const std::string display = chosenDisplay(arguments);
     if (display.empty()) {
         const char* wayland = std::getenv("WAYLAND_DISPLAY");
         problem_ = wayland && *wayland
-            ? "nincs X kijelző: Wayland alatt a játéknak az XWayland kell (no X display: DISPLAY is not set; "
-              "on Wayland the game runs through XWayland)"
+            ? "nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland "
+              "kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin, "
+              "qt6-wayland, or XWayland)"
             : "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
         return;
     }

@@ -12,22 +12,35 @@ struct xcb_connection_t;
 
 namespace zardavi {
 
+// What the desktop session offers the game, read once at start.
+struct Session {
+    // QT_QPA_PLATFORM: a platform the user asked Qt for.
+    std::string askedPlatform;
+    // WAYLAND_DISPLAY names a compositor that answers.
+    bool waylandReachable = false;
+    // Qt's Wayland plugin (Debian's qt6-wayland) is installed.
+    bool waylandPluginInstalled = false;
+};
+Session currentSession();
+
 // The platform Qt will run on: the one asked for on the command line, else
-// in QT_QPA_PLATFORM, else X11, which the game relies on (its window's place
-// and the keyboard focus).
-std::string chosenPlatform(const QtArguments& arguments);
+// in QT_QPA_PLATFORM, else Wayland in a Wayland session Qt can serve natively,
+// else X11 (which on a Wayland desktop is XWayland).
+std::string chosenPlatform(const QtArguments& arguments, const Session& session = currentSession());
 
 // The X display Qt will open: -display, else DISPLAY. Empty when neither.
 std::string chosenDisplay(const QtArguments& arguments);
 
-// Settings Qt reads from the environment; made before the QApplication.
-void prepareQtEnvironment(const QtArguments& arguments = {});
+// Settings Qt reads from the environment, the chosen platform among them;
+// made before the QApplication.
+void prepareQtEnvironment(const std::string& platform = "xcb");
 
 // Whether a display can be reached before Qt tries, so that a machine without
 // one gets a clear line instead of Qt's abort.
 class DisplayCheck {
 public:
-    explicit DisplayCheck(const QtArguments& arguments = {});
+    // Checks the X display when PLATFORM is X11.
+    explicit DisplayCheck(const QtArguments& arguments = {}, const std::string& platform = "xcb");
     ~DisplayCheck() { release(); }
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;

@@ -19,12 +19,13 @@ int main(int argc, char* argv[])
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
     if (commandLine.action != zardavi::CommandLine::Action::Play)
         return zardavi::answerWithoutPlaying(commandLine);
-    zardavi::DisplayCheck display(commandLine.qt);
+    const std::string platform = zardavi::chosenPlatform(commandLine.qt);
+    zardavi::DisplayCheck display(commandLine.qt, platform);
     if (display.problem()) {
         std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
         return 1;
     }
-    zardavi::prepareQtEnvironment(commandLine.qt);
+    zardavi::prepareQtEnvironment(platform);
     zardavi::useOnlyEmbeddedFonts();
 
     QApplication application(argc, argv);

@@ -29,6 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zardavi.github.io/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL is loaded only once a gamepad is plugged in: dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libsdl2-2.0-0)
+# On a Wayland desktop the game runs natively through Qt's Wayland plugin,
+# and through XWayland without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)

@@ -37,6 +37,9 @@ done
 if grep -q -- '-dev$' <<<"$depends"; then
     fail "Depends names a development package: $(field Depends)"
 fi
+# Qt's Wayland plugin is what lets the game run natively on a Wayland desktop;
+# without it the game still plays through XWayland, so it is recommended only.
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends is '$(field Recommends)', not qt6-wayland"
 
 # The program embeds subsets of these packages' fonts, and says so.
 static_built_using=$(field Static-Built-Using | tr ',' '\n' | sed 's/^ *//; s/ .*//')

@@ -12,7 +12,8 @@ import sys
 
 # unit: nothing but the build. display: an X server of its own. package:
 # builds or inspects the Debian package. root-network: root and the mirror.
-KNOWN = {"unit", "display", "package", "root-network"}
+# alone: the whole machine, nothing else running beside it.
+KNOWN = {"unit", "display", "package", "root-network", "alone"}
 
 
 def problems(tests):
@@ -33,9 +34,11 @@ def problems(tests):
 CASES = [
     ("a test that needs nothing", ["unit"], False),
     ("a test with two needs", ["package", "root-network"], False),
+    ("a window test that needs the machine alone", ["display", "alone"], False),
     ("no label", [], True),
     ("a label of a name no run chooses", ["tools"], True),
     ("unit and a display", ["unit", "display"], True),
+    ("unit and alone", ["unit", "alone"], True),
 ]
 
 

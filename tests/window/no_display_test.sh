@@ -26,7 +26,9 @@ refused() {
 
 refused "no DISPLAY" "DISPLAY is not set" DISPLAY= "$GAME"
 refused "an unreachable DISPLAY" "cannot open display :65000" DISPLAY=:65000 "$GAME"
-refused "only WAYLAND_DISPLAY" "XWayland" DISPLAY= WAYLAND_DISPLAY=wayland-0 "$GAME"
+# A WAYLAND_DISPLAY that no compositor answers (left over from a session
+# that is gone) sends the game to X11, which is not there either.
+refused "only a dead WAYLAND_DISPLAY" "XWayland" DISPLAY= XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=wayland-0 "$GAME"
 refused "-display" "cannot open display :65001" DISPLAY= "$GAME" -display :65001
 refused "--display over DISPLAY" "cannot open display :65002" DISPLAY=:65000 "$GAME" --display :65002
 refused "-platform xcb" "DISPLAY is not set" DISPLAY= "$GAME" -platform xcb
