@@ -76,17 +76,13 @@ find_game() {
     AREA="$GAME_X,$GAME_Y 1024x768"
 }
 
-# start_game [ARGUMENTS...]: runs the game, with ARGUMENTS or else as it
-# runs natively, and waits for its window.
+# start_game [ARGUMENTS...]: runs the game and waits for its window. With
+# no arguments, and WAYLAND_DISPLAY set, the game chooses Wayland itself.
 start_game() {
-    [ $# -gt 0 ] || set -- "${NATIVE[@]}"
     "$GAME" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     wait_until 30 find_game || fail "no game window within 30 s: $(cat "$WORK/game.log")"
 }
-# How the game is told to run natively: not at all once it chooses Wayland
-# on a Wayland desktop by itself.
-NATIVE=(-platform wayland)
 
 # screenshot FILE: the game window's box, in the output's device pixels.
 screenshot() { grim -t ppm -g "$AREA" "$1"; }
