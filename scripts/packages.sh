@@ -16,15 +16,21 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpn
 # Debian's tools (hardening-check is in devscripts, the copyright file's
 # parser in python3-debian, readelf in binutils); a fresh Debian to install
 # it in, and git to put the source there. The sound test runs its own
-# PulseAudio server, records it with parec and measures with sox.
+# PulseAudio server, records it with parec and measures with sox. The
+# Wayland tests run a headless sway (with XWayland, for the game through
+# X11 beside it), type with wtype, take screenshots with grim, and need Qt's
+# Wayland plugin for the game to run on Wayland at all.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
-  man-db groff-base mandoc debootstrap git"
+  man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside
-# start-up probe; the sound rows start a sound server of their own.
-BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils"
+# start-up probe; the sound rows start a sound server of their own. The
+# Wayland rows run the game on a headless sway, natively (Qt's Wayland
+# plugin) and through XWayland, and type with wtype.
+BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils
+  sway xwayland wtype qt6-wayland"
 
 install_missing() {
     local missing="" package

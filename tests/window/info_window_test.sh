@@ -14,10 +14,6 @@ GAME=$1
 WM=$2
 
 SCREEN="0 0 1280 1024"
-# Label1, the missile count: the one thing on the screen that only a setup
-# brings back after a launch. The reload refills the gauge and writes
-# "RAKÉTA BETÖLTVE" again by itself, but never the count.
-LABEL1="624 8 30 14"
 
 info_window() { xdotool search --onlyvisible --name '^Info' 2>/dev/null | head -n1; }
 info_mapped() { [ -n "$(info_window)" ]; }
@@ -32,24 +28,6 @@ info_drawn() {
     [ "$SKY" -ge 80 ]
 }
 info_placed() { [ "$(window_geometry "$1")" = "$SCREEN" ]; }
-
-# wait_count OP REFERENCE: screenshots until the missile count looks the same
-# in two in a row, with no red near it, and that look compares with REFERENCE
-# by OP (= or !=). A passing enemy never stands still over it that long. Sets
-# COUNT to the look.
-wait_count() {
-    local previous="" current until_time
-    until_time=$(deadline 30)
-    while :; do
-        current=$(counters "$(shot)" "$LABEL1")
-        if [ "$current" != covered ] && [ "$current" = "$previous" ] && [ "$current" "$1" "$2" ]; then
-            COUNT=$current
-            return 0
-        fi
-        before "$until_time" || return 1
-        previous=$current
-    done
-}
 
 start_display "$WM"
 start_game "$GAME"

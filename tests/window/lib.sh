@@ -22,30 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The clock for deadlines. Every wait here looks again and again until what
-# it waits for is seen, with deadlines a busy machine stays far inside.
-now() { date +%s.%N; }
-elapsed() { awk -v a="$1" -v b="$(now)" 'BEGIN {printf "%.2f", b - a}'; }
-# before DEADLINE: whether the clock has not reached DEADLINE yet.
-before() { awk -v d="$1" -v t="$(now)" 'BEGIN {exit !(t < d)}'; }
-deadline() { awk -v s="$1" -v t="$(now)" 'BEGIN {printf "%.3f", t + s}'; }
-
-# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, or fails once
-# SECONDS have passed.
-wait_until() {
-    local until_time
-    until_time=$(deadline "$1")
-    shift
-    until "$@"; do
-        before "$until_time" || return 1
-        sleep 0.05
-    done
-}
+. "$(dirname "${BASH_SOURCE[0]}")/waits.sh"
 
 # start_display WM [SCREEN]: WM is "none" or "openbox"; SCREEN the screen's
 # size, 1280x1024 unless given. It is larger than the game's window, so a
@@ -152,15 +129,3 @@ check_start_screen() {
 mean_colour() {
     convert "$1" -crop "$4x$5+$2+$3" +repage -scale 1x1! -depth 8 -format '%[pixel:p{0,0}]' info:
 }
-
-# wait_exit SECONDS: waits until the game has exited and sets EXIT_STATUS to
-# its status, or to "timeout". (Not in a subshell: only this shell can wait.)
-wait_exit() {
-    EXIT_STATUS=timeout
-    wait_until "$1" game_exited || return 0
-    wait "$GAME_PID"
-    EXIT_STATUS=$?
-    GAME_PID=""
-}
-
-game_exited() { ! kill -0 "$GAME_PID" 2>/dev/null; }

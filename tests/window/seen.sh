@@ -1,7 +1,8 @@
 # Shared by the real-window tests that play: what a player sees on a
 # screenshot. The pictures are found by their dominant colour only (the red
 # enemy, the green plane, the green gauge segments), never by exact pixel
-# values. Sourced after lib.sh, whose clock it uses for deadlines.
+# values. Sourced after waits.sh (lib.sh sources it), whose deadlines it uses,
+# and after a screenshot function of the display's.
 
 # scan FILE X Y W H AWK-PROGRAM: runs the program over the pixels of the
 # area, with x, y, r, g and b set for each. (Raw RGB through od: ImageMagick's
@@ -38,6 +39,12 @@ plane_left() {
     scan "$1" 0 560 1024 141 "$GREEN"' && (left == "" || x < left) {left = x} END {print left}'
 }
 
+# Its highest green row: w and s move it between rows 400 and 650, and it
+# is 81 rows tall.
+plane_top() {
+    scan "$1" 0 390 1024 350 "$GREEN"' && (top == "" || y < top) {top = y} END {print top}'
+}
+
 # The three counters' areas (Label1 missiles, Label4 hits, Label7 lives).
 COUNTERS="624 8 30 14 | 72 40 20 14 | 568 40 20 14"
 # counters FILE [AREAS]: a fingerprint of what the counters show (all three
@@ -54,6 +61,29 @@ counters() {
         out+=$(convert "$1" -crop "${w}x${h}+$x+$y" +repage -depth 8 rgb:- | md5sum)
     done
     echo "$out"
+}
+
+# Label1, the missile count: the one thing on the screen that only a setup
+# brings back after a launch. The reload refills the gauge and writes
+# "RAKÉTA BETÖLTVE" again by itself, but never the count.
+LABEL1="624 8 30 14"
+
+# wait_count OP REFERENCE: screenshots until the missile count looks the same
+# in two in a row, with no red near it, and that look compares with REFERENCE
+# by OP (= or !=). A passing enemy never stands still over it that long. Sets
+# COUNT to the look.
+wait_count() {
+    local previous="" current until_time
+    until_time=$(deadline 30)
+    while :; do
+        current=$(counters "$(shot)" "$LABEL1")
+        if [ "$current" != covered ] && [ "$current" = "$previous" ] && [ "$current" "$1" "$2" ]; then
+            COUNT=$current
+            return 0
+        fi
+        before "$until_time" || return 1
+        previous=$current
+    done
 }
 
 gauge() { count_green "$1" 114 10 189 13; }
