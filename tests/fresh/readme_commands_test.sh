@@ -6,7 +6,8 @@
 #    the missing display, and a failure status;
 #  - scripts/test's install step, then a build of everything, then one test
 #    for each kind of outside program the tests call: X with a window
-#    manager, input and screenshots; valgrind; the Debian package tools.
+#    manager, input and screenshots; a Wayland compositor, its input and
+#    screenshots; valgrind; the Debian package tools.
 #    What proves the tests themselves runs on this machine; here only the
 #    package lists and the build are in question. (Which package a program
 #    comes from is tools.packages' to check, a unit test.)
@@ -23,12 +24,14 @@ trap 'cleanup; remove_root' EXIT
 
 SOURCE=$1
 # One test for each kind of outside program: Xvfb, openbox, xdotool, xprop,
-# xwininfo and ImageMagick; valgrind; dpkg-buildpackage with debhelper,
+# xwininfo and ImageMagick; sway, wtype, grim and Qt's Wayland plugin, with
+# the unprivileged user the compositor needs; valgrind; dpkg-buildpackage
+# with debhelper,
 # lintian, hardening-check, appstreamcli, desktop-file-validate and the manual
 # page tools. The package is built without its tests (nocheck): the build of
 # everything has just shown they build here, and they run on the machine
 # that runs this test.
-OUTSIDE_TESTS='^(real_window\.openbox|valgrind_session|package\.(build|contents))$'
+OUTSIDE_TESTS='^(real_window\.openbox|wayland\.play|valgrind_session|package\.(build|contents))$'
 
 commit=$(git -C "$SOURCE" rev-parse HEAD 2>&1) || fail "$SOURCE is no git checkout: $commit"
 TOTAL_STARTED=$SECONDS
