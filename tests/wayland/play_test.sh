@@ -162,7 +162,9 @@ swaymsg "[app_id=\"$APP_ID\" title=\"^$GAME_TITLE\$\"] resize set 800 600" >/dev
 wait_until 30 sway_resized || fail "sway did not resize the window's box: $(windows)"
 find_game
 steps d left "$START_LEFT" 5
-light "$(shot)" 0 744 1024 24 || fail "after sway's resize the window is no longer 1024 x 768 (no bottom band across it)"
+# Polled: an enemy's shot or an explosion may cross the band in one frame.
+band_whole() { light "$(shot)" 0 744 1024 24; }
+wait_until 30 band_whole || fail "after sway's resize the window is no longer 1024 x 768 (no bottom band across it)"
 echo "ok: a resize leaves the window 1024 x 768"
 
 keys q
