@@ -108,6 +108,12 @@ new_debian_root() {
         echo "deb $uri $suite main"
     done <<<"$SOURCES" >"$ROOT/etc/apt/sources.list"
     cat /etc/resolv.conf >"$ROOT/etc/resolv.conf"
+    # A system thrown away after the test need not survive a power cut: dpkg
+    # leaves out its syncs, and man-db the rebuilding of its index after
+    # every install. Neither changes what is installed.
+    echo force-unsafe-io >"$ROOT/etc/dpkg/dpkg.cfg.d/zardavi-test-unsafe-io"
+    echo "man-db man-db/auto-update boolean false" | in_root debconf-set-selections ||
+        fail "cannot tell man-db in $ROOT to leave its index alone"
     mount -t proc proc "$ROOT/proc" && mount -t tmpfs tmpfs "$ROOT/dev/shm" ||
         fail "cannot mount /proc and /dev/shm in $ROOT"
     # Linked, not copied, where the cache is on the same file system: apt
