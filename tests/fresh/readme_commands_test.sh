@@ -7,7 +7,7 @@
 #  - scripts/test's install step, then a build of everything, then one test
 #    for each kind of outside program the tests call: X with a window
 #    manager, input and screenshots; a Wayland compositor, its input and
-#    screenshots; valgrind; the Debian package tools.
+#    screenshots; valgrind; and the Debian package's build dependencies.
 #    What proves the tests themselves runs on this machine; here only the
 #    package lists and the build are in question. (Which package a program
 #    comes from is tools.packages' to check, a unit test.)
@@ -25,13 +25,12 @@ trap 'cleanup; remove_root' EXIT
 SOURCE=$1
 # One test for each kind of outside program: Xvfb, openbox, xdotool, xprop,
 # xwininfo and ImageMagick; sway, wtype, grim and Qt's Wayland plugin, with
-# the unprivileged user the compositor needs; valgrind; dpkg-buildpackage
-# with debhelper,
-# lintian, hardening-check, appstreamcli, desktop-file-validate and the manual
-# page tools. The package is built without its tests (nocheck): the build of
-# everything has just shown they build here, and they run on the machine
-# that runs this test.
-OUTSIDE_TESTS='^(real_window\.openbox|wayland\.play|valgrind_session|package\.(build|contents))$'
+# the unprivileged user the compositor needs; valgrind. The Debian package is
+# not built here again: its build dependencies are checked, and debhelper
+# runs once (see below). The package is built and checked with lintian and
+# the rest on the machine that runs this test; which package each of those
+# programs comes from is tools.packages' to check.
+OUTSIDE_TESTS='^(real_window\.openbox|wayland\.play|valgrind_session)$'
 
 commit=$(git -C "$SOURCE" rev-parse HEAD 2>&1) || fail "$SOURCE is no git checkout: $commit"
 TOTAL_STARTED=$SECONDS
@@ -86,8 +85,17 @@ $(grep -E -h 'error|Error' "$WORK/build.log" | head -n 10)
 $(tail -n 20 "$WORK/build.log")"
 echo "build: $((SECONDS - started)) s"
 
+# What dpkg-buildpackage needs: the build dependencies and build-essential
+# installed (it refuses to start without them), and debhelper, which cleans
+# the tree.
 started=$SECONDS
-offline_in_root bash -c 'cd "$0" && DEB_BUILD_OPTIONS=nocheck ctest --preset default --no-tests=error -j"$(nproc)" -R "$1"' \
+offline_in_root bash -c 'cd "$0" && dpkg-checkbuilddeps && dpkg-buildpackage -T clean' "$DIR" \
+    >"$WORK/debian.log" 2>&1 || fail "the Debian package's build dependencies or debhelper are missing on a fresh Debian:
+$(tail -n 20 "$WORK/debian.log")"
+echo "build dependencies and debhelper: $((SECONDS - started)) s"
+
+started=$SECONDS
+offline_in_root bash -c 'cd "$0" && ctest --preset default --no-tests=error -j"$(nproc)" -R "$1"' \
     "$DIR" "$OUTSIDE_TESTS" \
     >"$WORK/ctest.log" 2>&1
 STATUS=$?

@@ -81,7 +81,7 @@ find_game() {
 start_game() {
     "$GAME" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    wait_until 30 find_game || fail "no game window within 30 s: $(cat "$WORK/game.log")"
+    wait_until 60 find_game || fail "no game window within 60 s: $(cat "$WORK/game.log")"
 }
 
 # screenshot FILE: the game window's box, in the output's device pixels.

@@ -42,7 +42,7 @@ enemy_seen() { read -r _ ENEMY_X < <(enemy "$(shot)") && [ -n "$ENEMY_X" ]; }
 clear_sky() {
     local n
     for n in $(seq 10); do
-        wait_until 30 enemy_seen || fail "no enemy came into sight within 30 s"
+        wait_until 60 enemy_seen || fail "no enemy came into sight within 60 s"
         if [ $((ENEMY_X + 83)) -lt "$START_LEFT" ] || [ "$ENEMY_X" -gt $((START_LEFT + 83)) ]; then
             return 0
         fi

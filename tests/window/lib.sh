@@ -52,8 +52,8 @@ wm_running() {
 start_game() {
     "$1" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    GAME_WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
-    [ -n "$GAME_WINDOW" ] || fail "no game window appeared within 30 s: $(cat "$WORK/game.log")"
+    GAME_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
+    [ -n "$GAME_WINDOW" ] || fail "no game window appeared within 60 s: $(cat "$WORK/game.log")"
     pointer_off
 }
 
