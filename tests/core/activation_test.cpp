@@ -9,13 +9,13 @@
 namespace zardavi {
 namespace {
 
-struct Case {
+struct ActivationCase {
     const char* name;
     std::function<void(Activation&)> events;
     int activations;
 };
 
-const Case kCases[] = {
+const ActivationCase kActivationCases[] = {
     {"FirstShowingActivates", [](Activation& a) { a.firstShown(false); }, 1},
     {"AnotherShowEventDoesNotActivateAgain",
      [](Activation& a) {
@@ -52,7 +52,7 @@ const Case kCases[] = {
      3},
 };
 
-class ActivationRules : public testing::TestWithParam<Case> {};
+class ActivationRules : public testing::TestWithParam<ActivationCase> {};
 
 TEST_P(ActivationRules, RunFormActivateAsExpected)
 {
@@ -62,7 +62,7 @@ TEST_P(ActivationRules, RunFormActivateAsExpected)
     EXPECT_EQ(runs, GetParam().activations);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ActivationRules, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ActivationRules, testing::ValuesIn(kActivationCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

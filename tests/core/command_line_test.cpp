@@ -13,7 +13,7 @@ namespace {
 
 using Action = CommandLine::Action;
 
-struct Case {
+struct CommandLineCase {
     const char* name;
     std::vector<const char*> arguments;
     Action action;
@@ -24,7 +24,7 @@ struct Case {
     bool muted = false;
 };
 
-const Case kCases[] = {
+const CommandLineCase kCommandLineCases[] = {
     {"NoArgumentsPlays", {}, Action::Play},
     {"HelpLong", {"--help"}, Action::ShowHelp},
     {"HelpShort", {"-h"}, Action::ShowHelp},
@@ -49,16 +49,16 @@ const Case kCases[] = {
     {"QtOptionMissingItsValue", {"-display"}, Action::Refuse, false, "", "", "-display"},
 };
 
-void PrintTo(const Case& c, std::ostream* out)
+void PrintTo(const CommandLineCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class CommandLineTest : public testing::TestWithParam<Case> {};
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineTest, Parses)
 {
-    const Case& c = GetParam();
+    const CommandLineCase& c = GetParam();
     std::vector<const char*> argv{"zardavi"};
     argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
     const CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
@@ -73,8 +73,8 @@ TEST_P(CommandLineTest, Parses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(kCommandLineCases),
+                         [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zardavi

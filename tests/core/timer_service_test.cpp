@@ -62,13 +62,13 @@ struct Bench {
     void advance(Micros ms) { clock.advance(timers, ms); }
 };
 
-struct Case {
+struct TimerCase {
     const char* name;
     std::function<void(Bench&)> play;
     std::vector<Tick> expected;
 };
 
-const Case kCases[] = {
+const TimerCase kTimerCases[] = {
     {"FirstTickComesOneIntervalAfterEnabling",
      [](Bench& b) {
          b.t(2).setInterval(100);
@@ -205,7 +205,7 @@ const Case kCases[] = {
      {{1, 10}}},
 };
 
-class TimerServiceRules : public testing::TestWithParam<Case> {};
+class TimerServiceRules : public testing::TestWithParam<TimerCase> {};
 
 TEST_P(TimerServiceRules, DeliversTheExpectedTicks)
 {
@@ -214,7 +214,7 @@ TEST_P(TimerServiceRules, DeliversTheExpectedTicks)
     EXPECT_EQ(bench.ticks, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimerServiceRules, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, TimerServiceRules, testing::ValuesIn(kTimerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Held back or not, a timer's ticks count as the same moments, in the same

@@ -11,6 +11,9 @@
 
 namespace zardavi {
 
+// How long a test waits for SDL to see a pad come, go or move, in ms.
+inline constexpr int kDeadline = 10'000;
+
 class VirtualPad {
 public:
     VirtualPad()

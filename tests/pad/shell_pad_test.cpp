@@ -12,8 +12,6 @@
 namespace zardavi {
 namespace {
 
-constexpr int kDeadline = 10'000;
-
 class ShellPadTest : public testing::Test {
 protected:
     VirtualPad pad;

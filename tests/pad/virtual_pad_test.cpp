@@ -16,8 +16,6 @@
 namespace zardavi {
 namespace {
 
-constexpr int kDeadline = 10'000;
-
 class GamepadTest : public testing::Test {
 protected:
     VirtualPad pad;

@@ -13,8 +13,6 @@ namespace {
 
 using namespace rules;
 
-constexpr int kTenMinutes = 600'000;
-
 const char* keyFor(char c)
 {
     switch (c) {

@@ -19,7 +19,6 @@ namespace {
 
 using namespace rules;
 
-constexpr int kTenMinutes = 600'000;
 constexpr int kAfterwards = 30'000;
 
 // Keeps away from the enemy as the bystander does and, once there, fires

@@ -71,6 +71,9 @@ inline std::string bystander(const TForm1& g)
     return steerTowards(g, g.Image3.left() < 470 ? 930 : 10, 652);
 }
 
+// Longer than any game a pilot plays to its end.
+inline constexpr int kTenMinutes = 600'000;
+
 // Plays until the enemy timer stops or `limitMs` have passed, letting the
 // pilot act every `stepMs`. Returns the inputs as a zardavi-replay script.
 inline std::string flyGame(ReplayBed& bed, const Pilot& pilot, int limitMs, int stepMs = 10)

@@ -19,7 +19,6 @@
 namespace zardavi::rules {
 namespace {
 
-constexpr int kTenMinutes = 600'000;
 constexpr int kPilotStep = 10;
 
 std::string withoutTime(const std::string& dump)
@@ -49,28 +48,28 @@ void expectAFreshGame(ReplayBed& played, std::uint64_t counterStart, const Pilot
 // A whole game flown to its ending; F2 comes a quarter of a second after it,
 // while the player's explosion of a defeat by bullets still plays, and once
 // more ticks of the old game have fallen due without being delivered.
-struct Ending {
+struct EndingThenNewGame {
     const char* name;
     Pilot pilot;
     const char* label8;
 };
 
-const Ending kEndings[] = {
+const EndingThenNewGame kEndingsThenNewGame[] = {
     {"ShotDown", sittingDuck, kPlaneDestroyed},
     {"CityTaken", bystander, kCityTaken},
     {"Victory", marksman, kCitySaved},
 };
 
-void PrintTo(const Ending& c, std::ostream* out)
+void PrintTo(const EndingThenNewGame& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class NewGameAfterAnEnding : public testing::TestWithParam<Ending> {};
+class NewGameAfterAnEnding : public testing::TestWithParam<EndingThenNewGame> {};
 
 TEST_P(NewGameAfterAnEnding, IsTheGameOfAFreshProgram)
 {
-    const Ending& c = GetParam();
+    const EndingThenNewGame& c = GetParam();
     ReplayBed bed(0);
     flyGame(bed, c.pilot, kTenMinutes);
     ASSERT_EQ(bed.game().Label8.text(), c.label8);
@@ -82,7 +81,7 @@ TEST_P(NewGameAfterAnEnding, IsTheGameOfAFreshProgram)
     EXPECT_FALSE(bed.game().Timer3.enabled()) << "the new game was not played to its end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, NewGameAfterAnEnding, testing::ValuesIn(kEndings),
+INSTANTIATE_TEST_SUITE_P(Endings, NewGameAfterAnEnding, testing::ValuesIn(kEndingsThenNewGame),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Games in the middle of play, each holding something that must not reach

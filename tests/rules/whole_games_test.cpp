@@ -9,8 +9,6 @@
 namespace zardavi::rules {
 namespace {
 
-constexpr int kTenMinutes = 600'000;
-
 // What a pilot saw change during a game.
 struct Log {
     std::vector<int> lives{3};
