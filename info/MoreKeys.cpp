@@ -20,7 +20,6 @@ constexpr const char* kLines[] = {
     "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",
 };
 
-const QColor kMoneyGreen(192, 220, 192);
 // Between the memo and this box, and inside the box around the text.
 constexpr int kGap = 16;
 constexpr int kPadding = 6;

@@ -2,9 +2,13 @@
 // box of its own beside the memo, written as the memo writes its keys.
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 namespace zardavi {
+
+// The memo's background, which the box beside it takes too.
+inline const QColor kMoneyGreen(192, 220, 192);
 
 class MoreKeys final : public QLabel {
 public:

@@ -18,7 +18,6 @@ namespace zardavi {
 namespace {
 
 const QColor kSkyBlue(166, 202, 240);
-const QColor kMoneyGreen(192, 220, 192);
 const QColor kMaroon(128, 0, 0);
 
 struct MemoLine {

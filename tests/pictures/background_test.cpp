@@ -110,8 +110,6 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Scales, Background, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
 
-}  // namespace
-
 TEST_P(Background, IsABaselineJfifWithHalvedChroma)
 {
     ASSERT_GE(bytes_.size(), 4u);
@@ -227,3 +225,5 @@ TEST_P(Background, CaptionBandsAreCalm)
         }
     }
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Scales, Sprites, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
 
-}  // namespace
-
 TEST_P(Sprites, EachHasItsSize)
 {
     const struct {
@@ -239,3 +237,5 @@ TEST_P(Sprites, ProjectileIsTheThreePixelBarWithADarkCore)
         EXPECT_LT(qBlue(core), 60);
     }
 }
+
+}  // namespace
