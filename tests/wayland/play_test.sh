@@ -38,16 +38,26 @@ info_round() {
 # clear_sky: new enemies until one comes down clear of the plane, its
 # columns (and those of its shots) some 80 pixels beside the plane's. One
 # over the plane would shoot it down or ram it while the plane is watched.
+# While a game runs an enemy is always coming down, so none for 20 s means
+# the game has ended: the city can be taken within seconds of any moment,
+# and the longer a busy machine makes the test, the likelier that is. F2
+# then starts another, with the plane where this test keeps it, at its
+# start.
 enemy_seen() { read -r _ ENEMY_X < <(enemy "$(shot)") && [ -n "$ENEMY_X" ]; }
 clear_sky() {
-    local n
+    local n seen=0
     for n in $(seq 10); do
-        wait_until 60 enemy_seen || fail "no enemy came into sight within 60 s"
+        if ! wait_until 20 enemy_seen; then
+            keys F2
+            continue
+        fi
+        seen=$((seen + 1))
         if [ $((ENEMY_X + 83)) -lt "$START_LEFT" ] || [ "$ENEMY_X" -gt $((START_LEFT + 83)) ]; then
             return 0
         fi
         info_round
     done
+    [ "$seen" -gt 0 ] || fail "no enemy came into sight in ten games"
     fail "ten enemies in a row came down over the plane"
 }
 
