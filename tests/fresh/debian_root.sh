@@ -4,9 +4,11 @@
 # archive so that little is downloaded again.
 #
 # Every mount is made in a mount namespace of the test alone: the kernel drops
-# them when it ends, however it ends. Only file systems of their own are
-# mounted in the new system (/proc, a tmpfs), never a directory of this
-# machine, so removing the system can never reach outside it.
+# them when it ends, however it ends. The new system lives in memory, on a
+# tmpfs of its own: it is thrown away whole, where deleting its hundred
+# thousand files from the disk took minutes on a busy machine. Only file
+# systems of their own are mounted in it (/proc, a tmpfs), never a directory
+# of this machine, so removing the system can never reach outside it.
 #
 # Sourced first thing, before tests/window/lib.sh, whose fail and WORK the
 # functions below use:
@@ -31,8 +33,9 @@ enter_private_mounts() {
     fi
 }
 
+# The system's own tmpfs last.
 mounts_in_root() {
-    findmnt -rn -o TARGET | awk -v root="$ROOT/" 'index($0, root) == 1' | sort -r
+    findmnt -rn -o TARGET | awk -v root="$ROOT" '$0 == root || index($0, root "/") == 1' | sort -r
 }
 
 remove_root() {
@@ -100,8 +103,8 @@ new_debian_root() {
     fi
     flock -u 8
     remove_root || fail "cannot clear $ROOT"
-    mkdir -p "$(dirname "$ROOT")"
-    cp -a "$base/root" "$ROOT" || fail "cannot copy the minimal Debian to $ROOT"
+    mkdir -p "$ROOT" && mount -t tmpfs -o mode=755 tmpfs "$ROOT" || fail "cannot mount a tmpfs on $ROOT"
+    cp -a "$base/root/." "$ROOT/" || fail "cannot copy the minimal Debian to $ROOT"
 
     local uri suite
     while read -r uri suite; do
@@ -116,16 +119,18 @@ new_debian_root() {
         fail "cannot tell man-db in $ROOT to leave its index alone"
     mount -t proc proc "$ROOT/proc" && mount -t tmpfs tmpfs "$ROOT/dev/shm" ||
         fail "cannot mount /proc and /dev/shm in $ROOT"
-    # Linked, not copied, where the cache is on the same file system: apt
-    # only ever adds or deletes whole files there.
-    find "$CACHE/archives" -maxdepth 1 -name '*.deb' -exec cp -l -t "$ROOT/var/cache/apt/archives/" {} + 2>/dev/null ||
-        find "$CACHE/archives" -maxdepth 1 -name '*.deb' -exec cp -t "$ROOT/var/cache/apt/archives/" {} +
+    find "$CACHE/archives" -maxdepth 1 -name '*.deb' -exec cp -t "$ROOT/var/cache/apt/archives/" {} + ||
+        fail "cannot copy the kept packages to $ROOT"
 }
 
 # Keeps the packages apt fetched in the new system for the next run.
 keep_downloads() {
     flock 8
-    find "$ROOT/var/cache/apt/archives" -maxdepth 1 -name '*.deb' -links 1 ! -name 'zardavi_*' \
-        -exec mv -t "$CACHE/archives/" {} +
+    local deb
+    for deb in "$ROOT"/var/cache/apt/archives/*.deb; do
+        [ -f "$deb" ] && [[ "$(basename "$deb")" != zardavi_* ]] && [ ! -e "$CACHE/archives/$(basename "$deb")" ] ||
+            continue
+        cp "$deb" "$CACHE/archives/.new" && mv "$CACHE/archives/.new" "$CACHE/archives/$(basename "$deb")"
+    done
     flock -u 8
 }

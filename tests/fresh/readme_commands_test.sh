@@ -4,13 +4,19 @@
 # committed source (git clone of HEAD) and, as root:
 #  - scripts/play installs, builds and stops with the game's one line about
 #    the missing display, and a failure status;
-#  - scripts/test's install step, then a build of everything, then one test
-#    for each kind of outside program the tests call: X with a window
-#    manager, input and screenshots; a Wayland compositor, its input and
-#    screenshots; valgrind; and the Debian package's build dependencies.
-#    What proves the tests themselves runs on this machine; here only the
-#    package lists and the build are in question. (Which package a program
-#    comes from is tools.packages' to check, a unit test.)
+#  - scripts/test's install step, then the configuration of everything
+#    again, which must find every library the tests and the benchmarks
+#    build with, then one test for each kind of outside program the tests
+#    call: X with a window manager, input and screenshots; a Wayland
+#    compositor, its input and screenshots; valgrind; and the Debian
+#    package's build dependencies. What proves the tests themselves runs on
+#    this machine; here only the package lists and the build are in
+#    question. (Which package a program comes from is tools.packages' to
+#    check, a unit test.) The tests and benchmarks are not compiled here:
+#    every library and header they use beyond the game's is one the
+#    configuration looks for, so compiling them would prove no more, at the
+#    cost of minutes of both cores. The game itself is built, by
+#    scripts/play.
 # The build and the tests run without a network, so nothing they need can
 # come from anywhere but the installed packages.
 # Needs root, git and the Debian mirror this machine's apt uses.
@@ -78,12 +84,20 @@ step "scripts/test --install-only" install.log scripts/test --install-only
 $(causes "$WORK/install.log")
 $(tail -n 20 "$WORK/install.log")"
 
+# Configured again now that everything is installed (scripts/play's
+# configuration already needed the tests' libraries), and the game brought
+# up to date with it.
 started=$SECONDS
-offline_in_root bash -c 'cd "$0" && cmake --preset default && cmake --build --preset default -j"$(nproc)"' "$DIR" \
-    >"$WORK/build.log" 2>&1 || fail "the build failed on a fresh Debian:
+offline_in_root bash -c 'cd "$0" && cmake --preset default && cmake --build --preset default --target zardavi -j"$(nproc)"' \
+    "$DIR" >"$WORK/build.log" 2>&1 || fail "the configuration with everything installed failed on a fresh Debian:
+$(causes "$WORK/build.log")
 $(grep -E -h 'error|Error' "$WORK/build.log" | head -n 10)
 $(tail -n 20 "$WORK/build.log")"
-echo "build: $((SECONDS - started)) s"
+# The benchmarks' outside probe is built only where its library is found:
+# that it is, is the proof that the benchmarks' packages are complete.
+grep -q '^XCB_DAMAGE_FOUND:INTERNAL=1$' "$ROOT$DIR/build/default/CMakeCache.txt" ||
+    fail "the configuration did not find xcb-damage, which the benchmarks' outside probe needs"
+echo "configuration: $((SECONDS - started)) s"
 
 # What dpkg-buildpackage needs: the build dependencies and build-essential
 # installed (it refuses to start without them), and debhelper, which cleans
