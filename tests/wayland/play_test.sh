@@ -38,10 +38,11 @@ info_round() {
 # clear_sky: new enemies until one comes down clear of the plane, its
 # columns (and those of its shots) some 80 pixels beside the plane's. One
 # over the plane would shoot it down or ram it while the plane is watched.
-# While a game runs an enemy is always coming down, so none for 20 s means
-# the game has ended: the city can be taken within seconds of any moment,
-# and the longer a busy machine makes the test, the likelier that is. F2
-# then starts another, with the plane where this test keeps it, at its
+# None for 20 s means the game has ended (the city can be taken within
+# seconds of any moment) or its enemy has sunk below the window for good,
+# which it does when it fires no volley while it crosses the city's band;
+# the longer a busy machine makes the test, the likelier either is. F2 then
+# starts another game, with the plane where this test keeps it, at its
 # start.
 enemy_seen() { read -r _ ENEMY_X < <(enemy "$(shot)") && [ -n "$ENEMY_X" ]; }
 clear_sky() {

@@ -76,19 +76,25 @@ plane_left() {
                       if (g > 120 && g > r + 40 && g > b + 40 && (min == "" || p[1] < min)) min = p[1] + 0 }
              END { print min }'
 }
-screenshot "$WORK/now.png"
-start=$(plane_left)
+for n in $(seq 80); do
+    screenshot "$WORK/now.png"
+    start=$(plane_left)
+    [ -n "$start" ] && break
+    sleep 0.25
+done
 [ -n "$start" ] || fail "no green plane in its band"
 for press in 1 2; do
     xdotool type --delay 0 d
+    # Polled: an explosion may cover the plane for half a second, when an
+    # enemy's bullets strike it.
     for n in $(seq 80); do
         screenshot "$WORK/now.png"
         now=$(plane_left)
-        [ "$now" != "$start" ] && [ "$now" != $((start + 10 * (press - 1))) ] && break
+        [ -n "$now" ] && [ "$now" != "$start" ] && [ "$now" != $((start + 10 * (press - 1))) ] && break
         sleep 0.25
     done
     [ "$now" = $((start + 10 * press)) ] ||
-        fail "after $press press(es) of d the plane's left edge is at $now, not $((start + 10 * press))"
+        fail "after $press press(es) of d the plane's left edge is at ${now:-no place (no plane seen)}, not $((start + 10 * press))"
 done
 
 xdotool type --delay 0 q
