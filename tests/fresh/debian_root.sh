@@ -126,11 +126,7 @@ new_debian_root() {
 # Keeps the packages apt fetched in the new system for the next run.
 keep_downloads() {
     flock 8
-    local deb
-    for deb in "$ROOT"/var/cache/apt/archives/*.deb; do
-        [ -f "$deb" ] && [[ "$(basename "$deb")" != zardavi_* ]] && [ ! -e "$CACHE/archives/$(basename "$deb")" ] ||
-            continue
-        cp "$deb" "$CACHE/archives/.new" && mv "$CACHE/archives/.new" "$CACHE/archives/$(basename "$deb")"
-    done
+    find "$ROOT/var/cache/apt/archives" -maxdepth 1 -name '*.deb' ! -name 'zardavi_*' \
+        -exec cp -n -t "$CACHE/archives/" {} +
     flock -u 8
 }

@@ -76,23 +76,21 @@ plane_left() {
                       if (g > 120 && g > r + 40 && g > b + 40 && (min == "" || p[1] < min)) min = p[1] + 0 }
              END { print min }'
 }
-for n in $(seq 80); do
+# plane_seen: a new screenshot, with the plane's place in it as now. Polled:
+# an explosion may cover the plane for half a second, when an enemy's
+# bullets strike it.
+plane_seen() {
     screenshot "$WORK/now.png"
-    start=$(plane_left)
-    [ -n "$start" ] && break
-    sleep 0.25
-done
-[ -n "$start" ] || fail "no green plane in its band"
+    now=$(plane_left)
+    [ -n "$now" ]
+}
+# moved_from PLACE: the plane seen, elsewhere than at PLACE.
+moved_from() { plane_seen && [ "$now" != "$1" ]; }
+wait_until 20 plane_seen || fail "no green plane in its band"
+start=$now
 for press in 1 2; do
     xdotool type --delay 0 d
-    # Polled: an explosion may cover the plane for half a second, when an
-    # enemy's bullets strike it.
-    for n in $(seq 80); do
-        screenshot "$WORK/now.png"
-        now=$(plane_left)
-        [ -n "$now" ] && [ "$now" != "$start" ] && [ "$now" != $((start + 10 * (press - 1))) ] && break
-        sleep 0.25
-    done
+    wait_until 20 moved_from $((start + 10 * (press - 1)))
     [ "$now" = $((start + 10 * press)) ] ||
         fail "after $press press(es) of d the plane's left edge is at ${now:-no place (no plane seen)}, not $((start + 10 * press))"
 done
