@@ -3,7 +3,7 @@
 // display can be reached at all, and handing queued requests to the server.
 #pragma once
 
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,5 @@
 #include "app/GameWindow.h"
 
-#include "app/Activation.h"
 #include "app/AppTitle.h"
 #include "screen/PauseOverlay.h"
 
@@ -14,11 +13,10 @@
 
 namespace zardavi {
 
-GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, Activation& activation, Handlers handlers)
-    : handlers_(std::move(handlers))
+GameWindow::GameWindow(Scene& scene, const PictureSet& pictures, GameEvents& events)
+    : events_(events)
     , view_(new SceneView(scene, pictures, this))
     , pauseOverlay_(new PauseOverlay(*view_))
-    , activation_(activation)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kAppTitle));
@@ -71,13 +69,6 @@ bool GameWindow::showsPaused() const
     return !pauseOverlay_->isHidden();
 }
 
-bool GameWindow::event(QEvent* event)
-{
-    if (handlers_.eventArriving)
-        handlers_.eventArriving();
-    return QWidget::event(event);
-}
-
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
@@ -86,13 +77,13 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
     const auto chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const QString key =
         QKeySequence(QKeyCombination(chord, Qt::Key(event->key()))).toString(QKeySequence::PortableText);
-    handlers_.keyPressed(key.toStdString(), event->isAutoRepeat(), event->text().toStdU32String());
+    events_.keyPressed(key.toStdString(), event->isAutoRepeat(), event->text().toStdU32String());
     view_->paintIfDue();
 }
 
 void GameWindow::inputMethodEvent(QInputMethodEvent* event)
 {
-    handlers_.textCommitted(event->commitString().toStdU32String());
+    events_.typed(event->commitString().toStdU32String());
     view_->paintIfDue();
     event->accept();
 }
@@ -110,7 +101,7 @@ void GameWindow::showEvent(QShowEvent* event)
         shownOnce_ = true;
         if (!isMinimized())
             takeKeyboard();
-        activation_.firstShown(isMinimized());
+        events_.windowShown(isMinimized());
     }
 }
 
@@ -121,7 +112,7 @@ void GameWindow::changeEvent(QEvent* event)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
-        activation_.restored();
+        events_.windowRestored();
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)
@@ -136,7 +127,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
 {
     // The desktop's own ways of closing the window act as q does.
     event->accept();
-    handlers_.closeRequested();
+    events_.closeRequested();
 }
 
 } // namespace zardavi

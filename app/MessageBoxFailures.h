@@ -8,7 +8,7 @@
 // the game window does.
 #pragma once
 
-#include "app/FailureSink.h"
+#include "shell/FailureSink.h"
 
 #include <QMessageBox>
 #include <QObject>

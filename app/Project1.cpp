@@ -1,7 +1,7 @@
 // Start-up: the application and its title, the game window with its timers,
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
-#include "app/CommandLine.h"
+#include "shell/CommandLine.h"
 #include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"

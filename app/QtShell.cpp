@@ -40,24 +40,11 @@ QtShell::QtShell(SoundSetup sound)
     : output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
-    , activation_([this] { handle([this] { form1_.FormActivate(); }); })
-    , window_(form1_, pictures_, activation_,
-              {[this](std::string_view key, bool autoRepeat, std::u32string_view text) {
-                   keys_.press(key, autoRepeat, text);
-               },
-               [this](std::u32string_view text) { keys_.type(text); }, [this] { closeGameWindow(); },
-               [this] { timers_.deliverHeldBack(); }})
-    , keys_(time_, timers_,
-            {[this](char32_t c) { handle([&] { form1_.FormKeyPress(c); }); }, [this] { newGame(); },
-             [this] { window_.fullScreen().toggle(); }, [this] { window_.fullScreen().leave(); },
-             [this] { toggleMute(); }})
+    , session_({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_})
+    , window_(session_.game(), pictures_, session_)
     , notice_(new Notice(window_.view()))
+    , driver_(session_, failures_)
 {
-    keys_.onPausedChanged([this](bool paused) {
-        window_.showPaused(paused);
-        // A paused game is a silent one: what was sounding stops with it.
-        sound_.setSilenced(paused);
-    });
     failures_.setOwner(&window_);
     // Talking to the sound server waits until the first frame is on screen,
     // and so does the pad: no part of the game's start-up waits for it.
@@ -65,8 +52,11 @@ QtShell::QtShell(SoundSetup sound)
         sound_.start();
         form3();
         gamepad_ = std::make_unique<Gamepad>(
-            PadControls::Actions{[this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
-                                 [this] { padPressed("P", U"p"); }, [this] { form3().Button1Click(); }},
+            PadControls::Actions{
+                .type = [this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
+                .pause = [this] { padPressed("P", U"p"); },
+                .closeInfo = [this] { form3().Button1Click(); },
+            },
             [this] { return padFocus(); }, padOptions());
         gamepad_->start();
     });
@@ -75,20 +65,11 @@ QtShell::QtShell(SoundSetup sound)
     driver_.setAfterTick([this] { window_.view().paintIfDue(); });
 }
 
-void QtShell::handle(const std::function<void()>& handler)
-{
-    // The game sees the ticks held back before this event first, as if each
-    // had come on time; what the event changes may make ticks seen again.
-    timers_.deliverHeldBack();
-    runGuarded(failures_, handler);
-    timers_.scheduleMayHaveChanged();
-}
-
 void QtShell::padPressed(std::string_view key, std::u32string_view text)
 {
     // The pad's buttons are the keyboard's: while paused, its steering and
     // launching are dropped as the keys' are. The pad repeats by itself.
-    keys_.press(key, false, text);
+    session_.keyPressed(key, false, text);
     window_.view().paintIfDue();
 }
 
@@ -97,7 +78,7 @@ PadControls::Focus QtShell::padFocus() const
     // The window with the keyboard: Qt counts the game window as active
     // while the information window, its dialog, has it.
     const QWindow* focus = QGuiApplication::focusWindow();
-    if (closed_ || !focus)
+    if (closed() || !focus)
         return PadControls::Focus::Elsewhere;
     if (focus == window_.windowHandle())
         return PadControls::Focus::GameWindow;
@@ -120,19 +101,10 @@ void QtShell::start(bool fullScreen)
 
 void QtShell::infoWindowClosed()
 {
-    if (closed_)
+    if (closed())
         return;
     window_.takeKeyboard();
-    activation_.infoWindowClosed();
-}
-
-void QtShell::newGame()
-{
-    // The information window keeps its own keys: F2 starts nothing while it
-    // is shown, even should the game window hear of it.
-    if (closed_ || (form3_ && form3_->isVisible()))
-        return;
-    handle([this] { form1_.NewGame(); });
+    session_.infoWindowClosed();
 }
 
 void QtShell::toggleMute()
@@ -143,13 +115,15 @@ void QtShell::toggleMute()
         saveMuted(rememberMuteIn_, sound_.muted());
 }
 
+void QtShell::pausedChanged(bool paused)
+{
+    window_.showPaused(paused);
+    // A paused game is a silent one: what was sounding stops with it.
+    sound_.setSilenced(paused);
+}
+
 void QtShell::closeGameWindow()
 {
-    if (closed_)
-        return;
-    closed_ = true;
-    // Nothing ticks after the close, not even a tick already due.
-    timers_.shutDown();
     failures_.closeAll();
     window_.hide();
     QCoreApplication::exit(0);
@@ -170,6 +144,16 @@ TForm3& QtShell::form3()
 void QtShell::resizeGameWindow(int width, int height)
 {
     window_.fullScreen().setWindowedSize(QSize(width, height));
+}
+
+void QtShell::toggleFullScreen()
+{
+    window_.fullScreen().toggle();
+}
+
+void QtShell::leaveFullScreen()
+{
+    window_.fullScreen().leave();
 }
 
 } // namespace zardavi

@@ -1,20 +1,22 @@
-// Drives the timer service from the Qt event loop in real time. A timerfd is
-// always armed for the earliest tick that cannot be held back, to the
-// microsecond (Qt's own timers round to whole milliseconds, which would slow a
-// 10 ms timer by up to a tenth); each wake-up delivers the held-back ticks due
-// before it and then one tick, so input and painting get their turn between
-// ticks as they would between the window system's timer messages. While the
-// game is paused the timerfd is disarmed: the program does not wake for the
-// game at all. The timer service's clock must be the pausable time's, over
-// the steady clock (CLOCK_MONOTONIC).
+// Drives a game session's timers from the Qt event loop in real time. A
+// timerfd is always armed for the session's next wake-up, to the microsecond
+// (Qt's own timers round to whole milliseconds, which would slow a 10 ms
+// timer by up to a tenth); each wake-up is the session's, one tick after the
+// held-back ones, so input and painting get their turn between ticks as they
+// would between the window system's timer messages. While the game is paused
+// the timerfd is disarmed: the program does not wake for the game at all.
+// The session's wall clock must be the steady clock (CLOCK_MONOTONIC).
 #pragma once
 
-#include "app/PausableTime.h"
-#include "app/TimerService.h"
+#include "shell/Clock.h"
+#include "shell/FailureSink.h"
+#include "shell/GameSession.h"
 
 #include <QObject>
 
 #include <functional>
+
+#include <sys/timerfd.h>
 
 class QSocketNotifier;
 
@@ -22,10 +24,16 @@ namespace zardavi {
 
 class QtTimerDriver final : public QObject {
 public:
-    QtTimerDriver(TimerService& timers, const PausableTime& time, QObject* parent = nullptr);
+    // How the timerfd is armed: timerfd_settime, or a test's stand-in.
+    using SetTime = int (*)(int fd, int flags, const itimerspec* value, itimerspec* old);
+
+    // A timerfd that cannot be armed stops the game's clock: `failures`
+    // hears of it once.
+    QtTimerDriver(GameSession& session, FailureSink& failures, SetTime setTime = timerfd_settime,
+                  QObject* parent = nullptr);
     ~QtTimerDriver() override;
 
-    // Called after every delivered tick, once its handler has returned.
+    // Called after every wake-up that ran a handler, once it has returned.
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
 
     // How many times the timerfd has woken the program so far.
@@ -35,14 +43,15 @@ private:
     void arm();
     void wake();
 
-    TimerService& timers_;
-    const PausableTime& time_;
+    GameSession& session_;
+    FailureSink& failures_;
+    SetTime setTime_;
     int timerFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     // The wake-up time the timerfd is armed for; -1 when disarmed.
     static constexpr Micros kFired = -2;
     Micros armedFor_ = kFired;
-    bool delivering_ = false;
+    bool armFailureReported_ = false;
     long wakeUps_ = 0;
     std::function<void()> afterTick_;
 };

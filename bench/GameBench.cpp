@@ -130,7 +130,7 @@ int run(int argc, char* argv[], DisplayCheck& display)
     loadEmbeddedFonts();
     const bool fullScreen = qEnvironmentVariableIsSet("ZARDAVI_BENCH_FULLSCREEN");
     QtShell shell;
-    TForm1& game = shell.form1();
+    TForm1& game = shell.session().game();
     if (argc > 3 && std::string(argv[3]) == "every-tick")
         game.Timer1.setHeldBackWhile(nullptr);
 
@@ -158,7 +158,7 @@ int run(int argc, char* argv[], DisplayCheck& display)
         // Ticks held back while the pair is out of sight come in a batch by
         // design, each counting as its own due moment; the pace is that of
         // the ticks that wake the program.
-        const TimerService& timers = shell.timers();
+        const TimerService& timers = shell.session().timers();
         if (timers.clock().now() - *timers.tickBeingHandled() > TimerService::kOnTimeToleranceMicros) {
             missileTicks.restart();
         } else {

@@ -7,7 +7,7 @@
 // loop's wait is one.
 //   zardavi-bench-pad [SECONDS]
 #include "pad/Gamepad.h"
-#include "tests/pad/VirtualPad.h"
+#include "tests/widgets/VirtualPad.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-# Embeds the game's three fonts into zardavi_ui as Qt resources, so no font
+# Embeds the game's three fonts into zardavi_view as Qt resources, so no font
 # file is read at run time and the texts look the same on every machine. Each
 # is made at build time from a Debian font package by tools/fonts/embed_font.py:
 # cut down to the letters a Hungarian text needs and renamed, so that an
@@ -55,5 +55,5 @@ foreach(entry IN LISTS _fonts)
   list(APPEND _embedded ${_font_dir}/${name})
 endforeach()
 # Uncompressed, so that the fonts are read in place from the program's pages.
-qt_add_resources(zardavi_ui embedded_fonts PREFIX /fonts BASE ${_font_dir} OPTIONS --no-compress
+qt_add_resources(zardavi_view embedded_fonts PREFIX /fonts BASE ${_font_dir} OPTIONS --no-compress
   FILES ${_embedded})

@@ -1,8 +1,8 @@
-# Embeds the nine pictures of assets/, at both densities, into zardavi_ui as
+# Embeds the nine pictures of assets/, at both densities, into zardavi_view as
 # Qt resources: the program reads no picture file at run time. Uncompressed,
 # they are decoded in place from the program's pages; the set a screen does
 # not use stays on disk, never read.
-qt_add_resources(zardavi_ui embedded_pictures PREFIX /pictures BASE ${PROJECT_SOURCE_DIR}/assets OPTIONS --no-compress FILES
+qt_add_resources(zardavi_view embedded_pictures PREFIX /pictures BASE ${PROJECT_SOURCE_DIR}/assets OPTIONS --no-compress FILES
   ${PROJECT_SOURCE_DIR}/assets/background.jpg
   ${PROJECT_SOURCE_DIR}/assets/player.png
   ${PROJECT_SOURCE_DIR}/assets/enemy.png

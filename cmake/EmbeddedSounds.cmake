@@ -73,5 +73,5 @@ endforeach()
 # Each sound is its own file, with its samples under the same local name: not
 # to be compiled together.
 set_source_files_properties(${embedded_sounds} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-add_library(zardavi_sounds STATIC sound/SoundBank.cpp ${embedded_sounds})
+add_library(zardavi_sounds STATIC ${PROJECT_SOURCE_DIR}/sound/SoundBank.cpp ${embedded_sounds})
 target_include_directories(zardavi_sounds PUBLIC ${PROJECT_SOURCE_DIR})

@@ -1,7 +1,7 @@
 // The texts and colours the game window shows.
 #pragma once
 
-#include "screen/Components.h"
+#include "scene/Components.h"
 
 namespace zardavi {
 

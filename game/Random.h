@@ -3,7 +3,7 @@
 // tick.
 #pragma once
 
-#include "app/Clock.h"
+#include "shell/Clock.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // stage, and the one collision test of the game.
 #pragma once
 
-#include "screen/Components.h"
+#include "scene/Components.h"
 
 namespace zardavi {
 

@@ -3,13 +3,13 @@
 // only reflects the scene and feeds in activation, characters and time.
 #pragma once
 
-#include "app/TimerService.h"
+#include "shell/TimerService.h"
 #include "game/Cue.h"
 #include "game/GameState.h"
 #include "game/NoCues.h"
 #include "game/Random.h"
 #include "game/Shell.h"
-#include "screen/Scene.h"
+#include "scene/Scene.h"
 
 namespace zardavi {
 

@@ -9,7 +9,7 @@
 // on an ordinary screen the larger set never costs time or memory.
 #pragma once
 
-#include "screen/Components.h"
+#include "scene/Components.h"
 
 #include <QImage>
 

@@ -16,7 +16,7 @@
 
 #include "screen/LabelFonts.h"
 #include "screen/PictureSet.h"
-#include "screen/Scene.h"
+#include "scene/Scene.h"
 
 #include <QElapsedTimer>
 #include <QRect>

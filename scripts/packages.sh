@@ -1,7 +1,7 @@
 # What the game needs from Debian, and a way to install only what is missing.
 # Sourced by scripts/play, scripts/test and bench/run. Every outside program
 # the project's scripts and tests call comes from a package named here (or
-# from Debian's essential and required set); the test tools.packages checks it.
+# from Debian's essential and required set); the test tree.packages checks it.
 
 # To build and run the game (libpulse for the sound server). The fonts are made from Debian's and embedded
 # into the program when it is built, by a Python program. The tests read the

@@ -33,7 +33,7 @@ std::string ReplayBed::dump() const
 {
     std::ostringstream out;
     out << "@ " << clock_.now() / 1000 << '\n';
-    for (const Component* c : game_.components()) {
+    for (const Component* c : game().components()) {
         out << c->name() << ' ' << c->left() << ' ' << c->top() << ' ' << int{c->visible()};
         if (c->kind() == ComponentKind::Label) {
             const auto& label = static_cast<const Label&>(*c);
@@ -44,8 +44,8 @@ std::string ReplayBed::dump() const
         out << '\n';
     }
     for (int n = 1; n <= TimerService::kCount; ++n)
-        out << "Timer" << n << ' ' << int{timers_.timer(n).enabled()} << ' ' << timers_.timer(n).interval() << '\n';
-    const GameState& s = game_.state;
+        out << "Timer" << n << ' ' << int{timers().timer(n).enabled()} << ' ' << timers().timer(n).interval() << '\n';
+    const GameState& s = game().state;
     const std::pair<const char*, int> values[] = {
         {"MissilesLeft", s.MissilesLeft}, {"Hits", s.Hits}, {"Lives", s.Lives}, {"LoadLevel", s.LoadLevel},
         {"MissilesAway", s.MissilesAway}, {"EnemyHit", s.EnemyHit}, {"PlayerHit", s.PlayerHit},
@@ -54,8 +54,8 @@ std::string ReplayBed::dump() const
     };
     for (const auto& [name, value] : values)
         out << name << ' ' << value << '\n';
-    out << "Form3 " << int{infoShown_} << '\n';
-    out << "Closed " << int{closed_} << '\n';
+    out << "Form3 " << int{infoShown()} << '\n';
+    out << "Closed " << int{closed()} << '\n';
     out << "end\n";
     return out.str();
 }

@@ -8,36 +8,28 @@ namespace zardavi {
 
 ReplayBed::ReplayBed(std::uint64_t counterStart)
     : counter_(clock_, counterStart)
-    , time_(clock_, counter_)
-    , timers_(time_.clock(), *this)
-    , game_(timers_, time_.counter(), *this, *this)
-    , activation_([this] { runGuarded(*this, [this] { game_.FormActivate(); }); })
-    , keys_(time_, timers_,
-            {[this](char32_t c) { runGuarded(*this, [&] { game_.FormKeyPress(c); }); },
-             [this] { runGuarded(*this, [this] { game_.NewGame(); }); }, [] {}, [] {}})
+    , session_({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = *this, .cues = *this})
 {
-    activation_.firstShown(false);
+    session_.windowShown(false);
 }
 
 void ReplayBed::advance(int ms)
 {
-    if (closed_)
-        return;
-    clock_.advance(timers_, time_, ms);
+    if (!closed())
+        clock_.advance(session_, ms);
 }
 
 void ReplayBed::type(char32_t character)
 {
-    if (closed_)
-        return;
-    // As the shell does wherever an event enters: held-back ticks first.
-    timers_.deliverHeldBack();
-    if (infoShown_) {
+    // The information window has the keyboard while it is shown: its
+    // focused button takes a space as a press, and nothing else reaches the
+    // game.
+    if (infoShown()) {
         if (character == U' ')
             closeInfo();
         return;
     }
-    keys_.type(std::u32string_view(&character, 1));
+    session_.typed(std::u32string_view(&character, 1));
 }
 
 void ReplayBed::type(std::string_view utf8)
@@ -48,21 +40,15 @@ void ReplayBed::type(std::string_view utf8)
 
 void ReplayBed::closeInfo()
 {
-    if (closed_ || !infoShown_)
-        return;
-    timers_.deliverHeldBack();
-    infoShown_ = false;
-    activation_.infoWindowClosed();
+    if (infoShown())
+        session_.infoWindowClosed();
 }
 
 bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
 {
-    if (!keys_.binds(key))
+    if (!session_.binds(key))
         return false;
-    if (closed_)
-        return true;
-    timers_.deliverHeldBack();
-    if (infoShown_) {
+    if (infoShown()) {
         // Its focused button: pressed by Space, not by the key's repeats.
         std::string name(key);
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -70,25 +56,14 @@ bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
             closeInfo();
         return true;
     }
-    keys_.press(key, autoRepeat, U"");
+    session_.keyPressed(key, autoRepeat, U"");
     return true;
 }
 
 void ReplayBed::stall(int ms)
 {
-    if (!closed_)
+    if (!closed())
         clock_.stall(ms);
-}
-
-void ReplayBed::closeGameWindow()
-{
-    closed_ = true;
-    timers_.shutDown();
-}
-
-void ReplayBed::showInfoWindow()
-{
-    infoShown_ = true;
 }
 
 void ReplayBed::resizeGameWindow(int width, int height)

@@ -1,17 +1,15 @@
-// The headless replay bed: the whole game (state, scene, timers and handlers)
-// on a virtual clock. A test types characters, presses keys, advances time
-// and reads every component; minutes of play take milliseconds. Characters
-// and keys reach the game through the shell's own key handling, pause
-// included.
+// The headless replay bed: the game session the real window wraps (state,
+// scene, timers, handlers, pause and the further keys) on a virtual clock.
+// A test types characters, presses keys, advances time and reads every
+// component; minutes of play take milliseconds. The bed stands in for the
+// windows around the session, the information window's button included.
 #pragma once
 
-#include "app/Activation.h"
-#include "app/ExtraKeys.h"
-#include "app/FailureSink.h"
-#include "app/PausableTime.h"
-#include "app/TimerService.h"
 #include "game/Cue.h"
 #include "game/Unit1.h"
+#include "shell/FailureSink.h"
+#include "shell/FrontEnd.h"
+#include "shell/GameSession.h"
 #include "tests/bed/VirtualClock.h"
 
 #include <cstdint>
@@ -28,7 +26,7 @@ struct HeardCue {
     bool operator==(const HeardCue&) const = default;
 };
 
-class ReplayBed final : private Shell, private FailureSink, private CueSink {
+class ReplayBed final : private FrontEnd, private FailureSink, private CueSink {
 public:
     // Creates the game at virtual time 0 and activates it there.
     explicit ReplayBed(std::uint64_t counterStart = 0);
@@ -51,16 +49,16 @@ public:
     // ticks that fall due wait for the next advance.
     void stall(int ms);
 
-    TForm1& game() { return game_; }
-    const TForm1& game() const { return game_; }
-    const TimerService& timers() const { return timers_; }
+    TForm1& game() { return session_.game(); }
+    const TForm1& game() const { return session_.game(); }
+    const TimerService& timers() const { return session_.timers(); }
+    GameSession& session() { return session_; }
     Micros now() const { return clock_.now(); }
     // How often the timers would have woken the program so far.
     long wakeUps() const { return clock_.wakeUps(); }
-    bool infoShown() const { return infoShown_; }
-    bool paused() const { return keys_.paused(); }
-    ExtraKeys& keys() { return keys_; }
-    bool closed() const { return closed_; }
+    bool infoShown() const { return session_.infoShown(); }
+    bool paused() const { return session_.paused(); }
+    bool closed() const { return session_.closed(); }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
     // Every cue the rules gave so far, in order.
@@ -72,21 +70,20 @@ public:
     std::string dump() const;
 
 private:
-    void closeGameWindow() override;
-    void showInfoWindow() override;
+    // FrontEnd: the bed has no windows and no sound to act on.
+    void closeGameWindow() override {}
+    void showInfoWindow() override {}
     void resizeGameWindow(int width, int height) override;
+    void toggleFullScreen() override {}
+    void leaveFullScreen() override {}
+    void toggleMute() override {}
+    void pausedChanged(bool) override {}
     void report(const std::string& text) override { failures_.push_back(text); }
     void cue(Cue cue) override { cues_.push_back({clock_.now(), cue}); }
 
     VirtualClock clock_;
     VirtualCounter counter_;
-    PausableTime time_;
-    TimerService timers_;
-    TForm1 game_;
-    Activation activation_;
-    ExtraKeys keys_;
-    bool infoShown_ = false;
-    bool closed_ = false;
+    GameSession session_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     std::vector<std::string> failures_;

@@ -1,13 +1,9 @@
 // Virtual time for the replay bed: nothing moves until a test advances it.
 #pragma once
 
-#include "app/Clock.h"
-#include "app/PausableTime.h"
-#include "app/TimerService.h"
+#include "shell/Clock.h"
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 
 namespace zardavi {
 
@@ -15,23 +11,27 @@ class VirtualClock final : public Clock {
 public:
     Micros now() const override { return now_; }
 
-    // Lets `ms` milliseconds pass, delivering every tick due at or before the
-    // new time in order of due time (ties by timer number). A handler takes no
-    // virtual time. It wakes up as the real driver does, only for ticks that
-    // cannot be held back, and delivers the held-back ones first; those still
-    // held back at the end are delivered then, as the shell does before
-    // whatever the caller does next.
-    void advance(TimerService& timers, Micros ms)
+    // Lets `ms` milliseconds pass as the real driver would see them: it
+    // jumps to each of `timers`' wake-ups due by then (a WakeUps, or a game
+    // session's) and wakes them there; a handler takes no virtual time. The
+    // ticks still held back at the end are delivered then, as the session
+    // does before whatever the caller does next.
+    template <typename Timers>
+    void advance(Timers& timers, Micros ms)
     {
-        advance(timers, ms, [](Micros t) { return std::optional<Micros>(t); });
-    }
-
-    // The same for timers that run on a pausable time over this clock: while
-    // it is paused nothing wakes, and afterwards every wake-up comes as much
-    // later as the pauses lasted.
-    void advance(TimerService& timers, const PausableTime& time, Micros ms)
-    {
-        advance(timers, ms, [&time](Micros t) { return time.wallTimeAt(t); });
+        const Micros target = now_ + ms * 1000;
+        for (;;) {
+            const auto wake = timers.nextWake();
+            if (wake && *wake <= target) {
+                now_ = std::max(now_, *wake);
+                ++wakeUps_;
+                timers.wake();
+                continue;
+            }
+            now_ = target;
+            if (timers.catchUp() == 0)
+                break;
+        }
     }
 
     // Lets `ms` milliseconds pass without delivering anything, as when the
@@ -42,25 +42,6 @@ public:
     long wakeUps() const { return wakeUps_; }
 
 private:
-    void advance(TimerService& timers, Micros ms, const std::function<std::optional<Micros>(Micros)>& toWall)
-    {
-        const Micros target = now_ + ms * 1000;
-        for (;;) {
-            const auto due = timers.nextWake();
-            const auto wake = due ? toWall(*due) : std::nullopt;
-            if (wake && *wake <= target) {
-                now_ = std::max(now_, *wake);
-                ++wakeUps_;
-                timers.deliverHeldBack();
-                timers.deliverNext();
-                continue;
-            }
-            now_ = target;
-            if (timers.deliverHeldBack() == 0)
-                break;
-        }
-    }
-
     Micros now_ = 0;
     long wakeUps_ = 0;
 };

@@ -10,7 +10,7 @@
 # systems of their own are mounted in it (/proc, a tmpfs), never a directory
 # of this machine, so removing the system can never reach outside it.
 #
-# Sourced first thing, before tests/window/lib.sh, whose fail and WORK the
+# Sourced first thing, before scripts/lib/x11.sh, whose fail and WORK the
 # functions below use:
 #   . debian_root.sh
 #   enter_private_mounts "$0" "$@"

@@ -11,7 +11,7 @@
 #    compositor, its input and screenshots; valgrind; and the Debian
 #    package's build dependencies. What proves the tests themselves runs on
 #    this machine; here only the package lists and the build are in
-#    question. (Which package a program comes from is tools.packages' to
+#    question. (Which package a program comes from is tree.packages' to
 #    check, a unit test.) The tests and benchmarks are not compiled here:
 #    every library and header they use beyond the game's is one the
 #    configuration looks for, so compiling them would prove no more, at the
@@ -25,7 +25,7 @@ set -u
 
 . "$(dirname "$0")/debian_root.sh"
 enter_private_mounts "$0" "$@"
-. "$(dirname "$0")/../window/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/x11.sh"
 trap 'cleanup; remove_root' EXIT
 
 SOURCE=$1
@@ -35,7 +35,7 @@ SOURCE=$1
 # not built here again: its build dependencies are checked, and debhelper
 # runs once (see below). The package is built and checked with lintian and
 # the rest on the machine that runs this test; which package each of those
-# programs comes from is tools.packages' to check.
+# programs comes from is tree.packages' to check.
 OUTSIDE_TESTS='^(real_window\.openbox|wayland\.play|valgrind_session)$'
 
 commit=$(git -C "$SOURCE" rev-parse HEAD 2>&1) || fail "$SOURCE is no git checkout: $commit"

@@ -10,7 +10,7 @@ set -u
 
 . "$(dirname "$0")/../fresh/debian_root.sh"
 enter_private_mounts "$0" "$@"
-. "$(dirname "$0")/../window/lib.sh"
+. "$(dirname "$0")/../../scripts/lib/x11.sh"
 trap 'cleanup; remove_root' EXIT
 
 debs=("$1"/zardavi_*.deb)

@@ -1,7 +1,7 @@
 # Shared by the real-window tests that play: what a player sees on a
 # screenshot. The pictures are found by their dominant colour only (the red
 # enemy, the green plane, the green gauge segments), never by exact pixel
-# values. Sourced after waits.sh (lib.sh sources it), whose deadlines it uses,
+# values. Sourced after waits.sh (scripts/lib/x11.sh sources it), whose deadlines it uses,
 # and after a screenshot function of the display's.
 
 # scan FILE X Y W H AWK-PROGRAM: runs the program over the pixels of the

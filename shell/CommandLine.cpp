@@ -1,0 +1,140 @@
+#include "shell/CommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+namespace zardavi {
+namespace {
+
+// The options QApplication reads itself (given with one dash or two), and
+// whether each takes the next argument as its value.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"display", true},     {"geometry", true},           {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true}, {"title", true},             {"name", true},          {"visual", true},
+    {"session", true},     {"style", true},              {"stylesheet", true},    {"reverse", false},
+    {"nograb", false},     {"dograb", false},            {"sync", false},         {"widgetcount", false},
+};
+
+// Options Qt takes only in the form -option=value.
+constexpr std::string_view kQtOptionsWithEquals[] = {"style=", "stylesheet=", "qmljsdebugger=", "dialogs="};
+
+const QtOption* findQtOption(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                    [name](const QtOption& option) { return option.name == name; });
+    return found == std::end(kQtOptions) ? nullptr : found;
+}
+
+bool isQtOptionWithEquals(std::string_view name)
+{
+    return std::any_of(std::begin(kQtOptionsWithEquals), std::end(kQtOptionsWithEquals),
+                       [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
+}
+
+CommandLine refuse(std::string problem)
+{
+    CommandLine refused;
+    refused.action = CommandLine::Action::Refuse;
+    refused.problem = std::move(problem);
+    return refused;
+}
+
+constexpr const char* kHelp =
+    "Használat: zardavi [KAPCSOLÓ...]\n"
+    "Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.\n"
+    "\n"
+    "  -h, --help        kiírja ezt a súgót, és kilép\n"
+    "      --version     kiírja a játék változatát, és kilép\n"
+    "      --fullscreen  teljes képernyőn indul\n"
+    "      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)\n"
+    "\n"
+    "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
+    "-style) a játék továbbadja a Qt-nek.\n"
+    "Wayland asztalon a játék közvetlenül a Waylanden fut, ha a Qt Wayland-\n"
+    "bővítménye (qt6-wayland) telepítve van, különben XWaylanden; X11 asztalon\n"
+    "X11-en. A -platform xcb mindig az X11-et választja.\n"
+    "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
+    "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
+    "F11 teljes képernyő.\n"
+    "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
+    "Back információ.\n";
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char* const* argv)
+{
+    CommandLine commandLine;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-h" || argument == "--help") {
+            commandLine.action = CommandLine::Action::ShowHelp;
+            return commandLine;
+        }
+        if (argument == "--version") {
+            commandLine.action = CommandLine::Action::ShowVersion;
+            return commandLine;
+        }
+        if (argument == "--fullscreen") {
+            commandLine.fullScreen = true;
+            continue;
+        }
+        if (argument == "--mute") {
+            commandLine.muted = true;
+            continue;
+        }
+        // Qt reads its options with one dash or two.
+        std::string_view name = argument;
+        if (name.substr(0, 2) == "--")
+            name.remove_prefix(2);
+        else if (name.substr(0, 1) == "-")
+            name.remove_prefix(1);
+        else
+            return refuse("fölösleges argumentum: " + std::string(argument)
+                          + " (unexpected argument; see zardavi --help)");
+        if (isQtOptionWithEquals(name))
+            continue;
+        const QtOption* qtOption = findQtOption(name);
+        if (!qtOption)
+            return refuse("ismeretlen kapcsoló: " + std::string(argument)
+                          + " (unknown option; see zardavi --help)");
+        if (!qtOption->takesValue)
+            continue;
+        if (i + 1 == argc)
+            return refuse("a(z) " + std::string(argument) + " kapcsoló után hiányzik az érték (option "
+                          + std::string(argument) + " needs a value)");
+        const std::string value = argv[++i];
+        if (qtOption->name == "platform")
+            commandLine.qt.platform = value;
+        else if (qtOption->name == "display")
+            commandLine.qt.display = value;
+    }
+    return commandLine;
+}
+
+int answerWithoutPlaying(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::ShowHelp:
+        std::fputs(kHelp, stdout);
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        std::printf("zardavi %s\n", ZARDAVI_VERSION);
+        return 0;
+    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Play:
+        break;
+    }
+    std::fprintf(stderr, "zardavi: %s\n", commandLine.problem.c_str());
+    return 2;
+}
+
+} // namespace zardavi

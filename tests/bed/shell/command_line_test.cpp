@@ -1,0 +1,80 @@
+// What the game makes of its command line: its own options, Qt's options
+// passed through, and what it refuses.
+#include "shell/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zardavi {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> arguments;
+    Action action;
+    bool fullScreen = false;
+    std::string qtPlatform = {};
+    std::string qtDisplay = {};
+    std::string problemMentions = {};
+    bool muted = false;
+};
+
+const CommandLineCase kCommandLineCases[] = {
+    {"NoArgumentsPlays", {}, Action::Play},
+    {"HelpLong", {"--help"}, Action::ShowHelp},
+    {"HelpShort", {"-h"}, Action::ShowHelp},
+    {"HelpWinsOverALaterUnknownOption", {"--help", "--bogus"}, Action::ShowHelp},
+    {"Version", {"--version"}, Action::ShowVersion},
+    {"FullScreen", {"--fullscreen"}, Action::Play, true},
+    {"QtPlatformAndDisplayAreRecorded", {"-platform", "offscreen", "-display", ":3"}, Action::Play, false,
+     "offscreen", ":3"},
+    {"QtOptionsWithTwoDashes", {"--platform", "xcb", "--fullscreen"}, Action::Play, true, "xcb"},
+    {"QtValueLooksLikeAnOption", {"-qwindowtitle", "--help"}, Action::Play},
+    {"QtOptionsWithoutValue", {"-reverse", "-nograb", "-sync"}, Action::Play},
+    {"QtOptionsWithEquals", {"-style=fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1"}, Action::Play},
+    {"QtWindowOptions", {"-qwindowgeometry", "800x600", "-style", "fusion", "-name", "z"}, Action::Play},
+    {"Mute", {"--mute"}, Action::Play, false, "", "", "", true},
+    {"MuteWithOtherOptions", {"--fullscreen", "-platform", "xcb", "--mute"}, Action::Play, true, "xcb", "", "", true},
+    {"MuteTakesNoValue", {"--mute", "on"}, Action::Refuse, false, "", "", "on"},
+    {"UnknownOption", {"--bogus"}, Action::Refuse, false, "", "", "--bogus"},
+    {"UnknownShortOption", {"-x"}, Action::Refuse, false, "", "", "-x"},
+    {"UnknownAfterAGoodOne", {"--fullscreen", "--full-screen"}, Action::Refuse, false, "", "", "--full-screen"},
+    {"PlainArgument", {"level2"}, Action::Refuse, false, "", "", "level2"},
+    {"EqualsOnAnOptionTakingTheNextArgument", {"-platform=xcb"}, Action::Refuse, false, "", "", "-platform=xcb"},
+    {"QtOptionMissingItsValue", {"-display"}, Action::Refuse, false, "", "", "-display"},
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, Parses)
+{
+    const CommandLineCase& c = GetParam();
+    std::vector<const char*> argv{"zardavi"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    const CommandLine parsed = parseCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(parsed.action, c.action);
+    EXPECT_EQ(parsed.fullScreen, c.fullScreen);
+    EXPECT_EQ(parsed.muted, c.muted);
+    EXPECT_EQ(parsed.qt.platform, c.qtPlatform);
+    EXPECT_EQ(parsed.qt.display, c.qtDisplay);
+    if (c.action == Action::Refuse) {
+        EXPECT_NE(parsed.problem.find(c.problemMentions), std::string::npos) << parsed.problem;
+        EXPECT_EQ(parsed.problem.find('\n'), std::string::npos) << "not one line: " << parsed.problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, testing::ValuesIn(kCommandLineCases),
+                         [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace zardavi

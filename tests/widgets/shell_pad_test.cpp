@@ -1,0 +1,83 @@
+// The pad in the running program, on Qt's offscreen platform: it steers and
+// launches as the keys do, Back brings up the information window and south
+// takes it down again.
+#include "app/QtShell.h"
+#include "tests/widgets/VirtualPad.h"
+#include "tests/widgets/Keyboard.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zardavi {
+namespace {
+
+class ShellPadTest : public testing::Test {
+protected:
+    VirtualPad pad;
+    QtShell shell;
+    TForm1& game = shell.session().game();
+
+    void SetUp() override
+    {
+        shell.start();
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+        // The pad's layer comes with the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad() != nullptr; }, kDeadline));
+        shell.gamepad()->padAnnounced();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->padCount() == 1; }, kDeadline));
+    }
+
+    void click(SDL_GameControllerButton button, const std::function<bool()>& until)
+    {
+        // Held and released as a player would: each for longer than the game
+        // takes to look at the pad.
+        const long seen = shell.gamepad()->wakeUps();
+        pad.press(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->wakeUps() > seen && until(); }, kDeadline))
+            << "after button " << button;
+        const long looks = shell.gamepad()->wakeUps();
+        pad.release(button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->wakeUps() > looks; }, kDeadline));
+    }
+};
+
+TEST_F(ShellPadTest, SteersAndLaunchesAsTheKeysDo)
+{
+    const int left = game.Image2.left();
+    const int top = game.Image2.top();
+    click(SDL_CONTROLLER_BUTTON_DPAD_LEFT, [&] { return game.Image2.left() < left; });
+    EXPECT_EQ(game.Image2.left(), left - 5);
+    click(SDL_CONTROLLER_BUTTON_DPAD_UP, [&] { return game.Image2.top() < top; });
+    EXPECT_EQ(game.Image2.top(), top - 5);
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
+    EXPECT_EQ(game.state.LoadLevel, 0);
+}
+
+TEST_F(ShellPadTest, StartPausesAndResumesAsPDoes)
+{
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return shell.session().paused(); });
+    // Paused, the pad's steering and launching are dropped as the keys' are.
+    const int left = game.Image2.left();
+    for (SDL_GameControllerButton button : {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A})
+        click(button, [] { return true; });
+    EXPECT_EQ(game.Image2.left(), left);
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return !shell.session().paused(); });
+}
+
+TEST_F(ShellPadTest, BackShowsTheInformationWindowAndSouthClosesIt)
+{
+    TForm3& info = shell.form3();
+    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(info));
+    // South there closes the window; it launches nothing.
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return info.isHidden(); });
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    EXPECT_EQ(game.state.MissilesLeft, 10);
+    // Back in the game, south launches again.
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
+}
+
+} // namespace
+} // namespace zardavi
