@@ -1,5 +1,7 @@
 #include "app/QtShell.h"
 
+#include "game/Unit1.h"
+
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "sound/MuteSetting.h"
@@ -40,10 +42,10 @@ QtShell::QtShell(SoundSetup sound)
     : output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
-    , session_({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_})
-    , window_(session_.game(), pictures_, session_)
+    , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_}))
+    , window_(session_->game(), pictures_, *session_)
     , notice_(new Notice(window_.view()))
-    , driver_(session_, failures_)
+    , driver_(*session_, failures_)
 {
     failures_.setOwner(&window_);
     // Talking to the sound server waits until the first frame is on screen,
@@ -69,7 +71,7 @@ void QtShell::padPressed(std::string_view key, std::u32string_view text)
 {
     // The pad's buttons are the keyboard's: while paused, its steering and
     // launching are dropped as the keys' are. The pad repeats by itself.
-    session_.keyPressed(key, false, text);
+    session_->keyPressed(key, false, text);
     window_.view().paintIfDue();
 }
 
@@ -104,7 +106,7 @@ void QtShell::infoWindowClosed()
     if (closed())
         return;
     window_.takeKeyboard();
-    session_.infoWindowClosed();
+    session_->infoWindowClosed();
 }
 
 void QtShell::toggleMute()

@@ -36,7 +36,7 @@ public:
     // and throws should one not decode, which only a damaged build does.
     void start(bool fullScreen = false);
 
-    GameSession& session() { return session_; }
+    GameSession& session() { return *session_; }
     GameWindow& gameWindow() { return window_; }
     // The information window, made once the game window's first frame is on
     // screen (building it takes as long as the rest of start-up), or sooner
@@ -49,7 +49,7 @@ public:
     // The pad, there once the first frame is.
     Gamepad* gamepad() { return gamepad_.get(); }
     MessageBoxFailures& failures() { return failures_; }
-    bool closed() const { return session_.closed(); }
+    bool closed() const { return session_->closed(); }
     Sound& sound() { return sound_; }
     Notice& notice() { return *notice_; }
 
@@ -74,7 +74,7 @@ private:
     PulseOutput output_;
     Sound sound_;
     QString rememberMuteIn_;
-    GameSession session_;
+    std::unique_ptr<GameSession> session_;
     PictureSet pictures_;
     GameWindow window_;
     Notice* notice_;

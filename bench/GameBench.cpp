@@ -10,6 +10,7 @@
 #include "app/QtShell.h"
 #include "bench/Pilot.h"
 #include "bench/Probe.h"
+#include "game/Unit1.h"
 #include "screen/Fonts.h"
 
 #include <QApplication>

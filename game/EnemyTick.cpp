@@ -48,8 +48,9 @@ void TForm1::Timer3Timer()
 
     Image3.setTop(Image3.top() + 1);
 
-    // An enemy that slipped past the city without firing there would sink for
-    // ever, beyond every ram, missile and ending; it comes back as a new one.
+    // One of the rules' own mends (docs/rules.md): an enemy that slipped past
+    // the city without firing there would sink for ever, beyond every ram,
+    // missile and ending; it comes back as a new one.
     if (Image3.top() > kWindowBottom) {
         Image3.setTop(-72);
         Image3.setLeft(random.random(900) + 72);

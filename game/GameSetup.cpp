@@ -34,8 +34,9 @@ void TForm1::GameSetup()
     state.MissilesLeft = 10;
     Label1.setText("10");
 
-    // Label4 is reset with its counter, like Label1 and Label7; otherwise it
-    // would show the old hit count over a fresh game until the next hit.
+    // One of the rules' own mends (docs/rules.md): Label4 is reset with its
+    // counter, like Label1 and Label7; otherwise it would show the old hit
+    // count over a fresh game until the next hit.
     state.Hits = 0;
     Label4.setText("0");
 

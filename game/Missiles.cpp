@@ -36,9 +36,10 @@ void TForm1::Launch()
     Label5.setText("");
     Label2.setText("");
     Timer1.setEnabled(true);
-    // The reload starts with the launch, not with the first flight tick: an
-    // enemy hit that stops the flight before that tick would otherwise leave
-    // the weapon without a reload until the next setup.
+    // One of the rules' own mends (docs/rules.md): the reload starts with the
+    // launch, not with the first flight tick: an enemy hit that stops the
+    // flight before that tick would otherwise leave the weapon without a
+    // reload until the next setup.
     Timer2.setEnabled(true);
     Label1.setText(std::to_string(state.MissilesLeft));
     cues_.cue(Cue::MissilesLaunched);
@@ -68,9 +69,10 @@ void TForm1::Timer2Timer()
         state.LoadLevel = state.LoadLevel + 10;
         ProgressBar1.step(+10);
     }
-    // At or above 100, not exactly 100: a setup during a reload leaves the
-    // level at 100 with the reload still running, and this tick would push it
-    // past 100 for good, jamming the weapon under a full gauge.
+    // One of the rules' own mends (docs/rules.md): at or above 100, not
+    // exactly 100: a setup during a reload leaves the level at 100 with the
+    // reload still running, and this tick would push it past 100 for good,
+    // jamming the weapon under a full gauge.
     if (state.LoadLevel >= 100) {
         state.LoadLevel = 100;
         Label5.setFontColour(kRed);

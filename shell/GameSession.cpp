@@ -1,10 +1,80 @@
 #include "shell/GameSession.h"
 
+#include "game/Cue.h"
+#include "game/Shell.h"
+#include "game/Unit1.h"
+#include "shell/Activation.h"
+#include "shell/ExtraKeys.h"
+#include "shell/FailureSink.h"
+#include "shell/FrontEnd.h"
+#include "shell/PausableTime.h"
+#include "shell/TimerService.h"
+#include "shell/WakeUps.h"
+
 #include <utility>
 
 namespace zardavi {
 
-GameSession::GameSession(Surroundings surroundings)
+namespace {
+
+class Session final : public GameSession, private Shell {
+public:
+    explicit Session(Surroundings surroundings);
+
+    void windowShown(bool minimised) override;
+    void windowRestored() override;
+    void keyPressed(std::string_view key, bool autoRepeat, std::u32string_view text) override;
+    void typed(std::u32string_view text) override;
+    void infoWindowClosed() override;
+    void closeRequested() override;
+    void newGame() override;
+    void setPaused(bool paused) override;
+
+    std::optional<Micros> nextWake() const override { return wakeUps_.nextWake(); }
+    bool wake() override;
+    void onScheduleChanged(std::function<void()> listener) override { scheduleListener_ = std::move(listener); }
+    int catchUp() override { return wakeUps_.catchUp(); }
+
+    bool binds(std::string_view key) const override { return keys_.binds(key); }
+    bool paused() const override { return time_.paused(); }
+    bool closed() const override { return closed_; }
+    bool infoShown() const override { return infoShown_; }
+    TForm1& game() override { return form1_; }
+    const TForm1& game() const override { return form1_; }
+    const TimerService& timers() const override { return timers_; }
+    TimerService& timers() override { return timers_; }
+    const PausableTime& time() const override { return time_; }
+
+private:
+    // Where every entry point starts: the held-back ticks delivered; false
+    // once the game window has closed, when nothing more happens.
+    bool enter();
+    // Runs a handler of an event that is not a timer tick: whatever it
+    // throws reported, and a driver told that what it changed may wake it
+    // at another time.
+    template <typename Handler>
+    void run(Handler&& handler);
+
+    // Shell: what the rules ask of the windows.
+    void closeGameWindow() override;
+    void showInfoWindow() override;
+    void resizeGameWindow(int width, int height) override;
+
+    FrontEnd& frontEnd_;
+    FailureSink& failures_;
+    PausableTime time_;
+    TimerService timers_;
+    WakeUps wakeUps_{timers_, time_};
+    TForm1 form1_;
+    Activation activation_;
+    ExtraKeys keys_;
+    std::function<void()> scheduleListener_;
+    bool waking_ = false;
+    bool infoShown_ = false;
+    bool closed_ = false;
+};
+
+Session::Session(Surroundings surroundings)
     : frontEnd_(surroundings.frontEnd)
     , failures_(surroundings.failures)
     , time_(surroundings.wallClock, surroundings.counter)
@@ -27,7 +97,7 @@ GameSession::GameSession(Surroundings surroundings)
     });
 }
 
-bool GameSession::enter()
+bool Session::enter()
 {
     if (closed_)
         return false;
@@ -39,37 +109,37 @@ bool GameSession::enter()
 }
 
 template <typename Handler>
-void GameSession::run(Handler&& handler)
+void Session::run(Handler&& handler)
 {
     runGuarded(failures_, std::forward<Handler>(handler));
     timers_.scheduleMayHaveChanged();
 }
 
-void GameSession::windowShown(bool minimised)
+void Session::windowShown(bool minimised)
 {
     if (enter())
         activation_.firstShown(minimised);
 }
 
-void GameSession::windowRestored()
+void Session::windowRestored()
 {
     if (enter())
         activation_.restored();
 }
 
-void GameSession::keyPressed(std::string_view key, bool autoRepeat, std::u32string_view text)
+void Session::keyPressed(std::string_view key, bool autoRepeat, std::u32string_view text)
 {
     if (enter())
         keys_.press(key, autoRepeat, text);
 }
 
-void GameSession::typed(std::u32string_view text)
+void Session::typed(std::u32string_view text)
 {
     if (enter())
         keys_.type(text);
 }
 
-void GameSession::infoWindowClosed()
+void Session::infoWindowClosed()
 {
     if (!enter())
         return;
@@ -77,13 +147,13 @@ void GameSession::infoWindowClosed()
     activation_.infoWindowClosed();
 }
 
-void GameSession::closeRequested()
+void Session::closeRequested()
 {
     if (enter())
         closeGameWindow();
 }
 
-void GameSession::newGame()
+void Session::newGame()
 {
     if (!enter() || infoShown_)
         return;
@@ -92,7 +162,7 @@ void GameSession::newGame()
     run([this] { form1_.NewGame(); });
 }
 
-void GameSession::setPaused(bool paused)
+void Session::setPaused(bool paused)
 {
     if (!enter() || paused == time_.paused())
         return;
@@ -105,7 +175,7 @@ void GameSession::setPaused(bool paused)
     frontEnd_.pausedChanged(paused);
 }
 
-bool GameSession::wake()
+bool Session::wake()
 {
     waking_ = true;
     const bool delivered = wakeUps_.wake();
@@ -113,12 +183,7 @@ bool GameSession::wake()
     return delivered;
 }
 
-void GameSession::onScheduleChanged(std::function<void()> listener)
-{
-    scheduleListener_ = std::move(listener);
-}
-
-void GameSession::closeGameWindow()
+void Session::closeGameWindow()
 {
     if (closed_)
         return;
@@ -128,15 +193,22 @@ void GameSession::closeGameWindow()
     frontEnd_.closeGameWindow();
 }
 
-void GameSession::showInfoWindow()
+void Session::showInfoWindow()
 {
     infoShown_ = true;
     frontEnd_.showInfoWindow();
 }
 
-void GameSession::resizeGameWindow(int width, int height)
+void Session::resizeGameWindow(int width, int height)
 {
     frontEnd_.resizeGameWindow(width, height);
+}
+
+} // namespace
+
+std::unique_ptr<GameSession> GameSession::make(Surroundings surroundings)
+{
+    return std::make_unique<Session>(surroundings);
 }
 
 } // namespace zardavi

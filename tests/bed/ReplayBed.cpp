@@ -8,15 +8,15 @@ namespace zardavi {
 
 ReplayBed::ReplayBed(std::uint64_t counterStart)
     : counter_(clock_, counterStart)
-    , session_({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = *this, .cues = *this})
+    , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = *this, .cues = *this}))
 {
-    session_.windowShown(false);
+    session_->windowShown(false);
 }
 
 void ReplayBed::advance(int ms)
 {
     if (!closed())
-        clock_.advance(session_, ms);
+        clock_.advance(*session_, ms);
 }
 
 void ReplayBed::type(char32_t character)
@@ -29,7 +29,7 @@ void ReplayBed::type(char32_t character)
             closeInfo();
         return;
     }
-    session_.typed(std::u32string_view(&character, 1));
+    session_->typed(std::u32string_view(&character, 1));
 }
 
 void ReplayBed::type(std::string_view utf8)
@@ -41,12 +41,12 @@ void ReplayBed::type(std::string_view utf8)
 void ReplayBed::closeInfo()
 {
     if (infoShown())
-        session_.infoWindowClosed();
+        session_->infoWindowClosed();
 }
 
 bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
 {
-    if (!session_.binds(key))
+    if (!session_->binds(key))
         return false;
     if (infoShown()) {
         // Its focused button: pressed by Space, not by the key's repeats.
@@ -56,7 +56,7 @@ bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
             closeInfo();
         return true;
     }
-    session_.keyPressed(key, autoRepeat, U"");
+    session_->keyPressed(key, autoRepeat, U"");
     return true;
 }
 

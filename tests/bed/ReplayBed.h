@@ -13,6 +13,7 @@
 #include "tests/bed/VirtualClock.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,16 +50,16 @@ public:
     // ticks that fall due wait for the next advance.
     void stall(int ms);
 
-    TForm1& game() { return session_.game(); }
-    const TForm1& game() const { return session_.game(); }
-    const TimerService& timers() const { return session_.timers(); }
-    GameSession& session() { return session_; }
+    TForm1& game() { return session_->game(); }
+    const TForm1& game() const { return session_->game(); }
+    const TimerService& timers() const { return session_->timers(); }
+    GameSession& session() { return *session_; }
     Micros now() const { return clock_.now(); }
     // How often the timers would have woken the program so far.
     long wakeUps() const { return clock_.wakeUps(); }
-    bool infoShown() const { return session_.infoShown(); }
-    bool paused() const { return session_.paused(); }
-    bool closed() const { return session_.closed(); }
+    bool infoShown() const { return session_->infoShown(); }
+    bool paused() const { return session_->paused(); }
+    bool closed() const { return session_->closed(); }
     int windowWidth() const { return windowWidth_; }
     int windowHeight() const { return windowHeight_; }
     // Every cue the rules gave so far, in order.
@@ -83,7 +84,7 @@ private:
 
     VirtualClock clock_;
     VirtualCounter counter_;
-    GameSession session_;
+    std::unique_ptr<GameSession> session_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     std::vector<std::string> failures_;

@@ -3,6 +3,9 @@
 #include "app/MessageBoxFailures.h"
 #include "app/QtShell.h"
 #include "app/QtTimerDriver.h"
+#include "game/NoCues.h"
+#include "game/Unit1.h"
+#include "tests/bed/NoWindows.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QApplication>
@@ -19,28 +22,16 @@
 namespace zardavi {
 namespace {
 
-// Two of the session's timers given handlers of the test's own: no window
-// is shown, and the rules never run.
-struct NoWindows final : FrontEnd {
-    void closeGameWindow() override {}
-    void showInfoWindow() override {}
-    void resizeGameWindow(int, int) override {}
-    void toggleFullScreen() override {}
-    void leaveFullScreen() override {}
-    void toggleMute() override {}
-    void pausedChanged(bool) override {}
-};
-
 TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
 {
     SteadyClock clock;
     SteadyCounter counter;
     MessageBoxFailures failures;
     NoWindows windows;
-    GameSession session({.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = failures,
+    const auto session = GameSession::make({.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = failures,
                          .cues = noCues()});
-    TimerService& timers = session.timers();
-    QtTimerDriver driver(session, failures);
+    TimerService& timers = session->timers();
+    QtTimerDriver driver(*session, failures);
     int fails = 0, ticks = 0;
     timers.timer(1).setHandler([&] {
         if (++fails == 1)

@@ -1,12 +1,13 @@
 // The game window on the desktop: its place and size, which typed input
 // reaches the game, activation at the first showing, and the close paths.
-#include "shell/Activation.h"
-#include "shell/ExtraKeys.h"
 #include "app/GameWindow.h"
 #include "app/QtShell.h"
+#include "game/Unit1.h"
+#include "shell/Activation.h"
+#include "shell/ExtraKeys.h"
 #include "sound/MuteSetting.h"
-#include "tests/bed/VirtualClock.h"
 #include "tests/bed/FixedCounter.h"
+#include "tests/bed/VirtualClock.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QKeyEvent>

@@ -4,9 +4,10 @@
 // hides only when its button is pressed, and nothing typed there reaches the
 // game. The game's timers are shut down, so only the input changes anything.
 #include "app/QtShell.h"
-#include "tests/widgets/Keyboard.h"
 #include "game/Messages.h"
+#include "game/Unit1.h"
 #include "tests/bed/ReplayBed.h"
+#include "tests/widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>

@@ -2,6 +2,7 @@
 // the pad's timer never wakes the program. This program is not linked with
 // SDL, so only the game's own loading could bring the library in.
 #include "app/QtShell.h"
+#include "game/Unit1.h"
 #include "pad/PadDevices.h"
 #include "tests/widgets/Keyboard.h"
 

@@ -3,6 +3,7 @@
 // a window and fitted to a full screen alike. And the running program's
 // timers at rest while it is shown.
 #include "app/QtShell.h"
+#include "game/Unit1.h"
 #include "screen/PauseOverlay.h"
 #include "screen/SceneView.h"
 

@@ -1,8 +1,9 @@
 // The information window in the running program: i brings it up over the
 // game, which runs on behind it, and every way back runs the game setup.
 #include "app/QtShell.h"
-#include "tests/widgets/Keyboard.h"
 #include "game/Messages.h"
+#include "game/Unit1.h"
+#include "tests/widgets/Keyboard.h"
 
 #include <QApplication>
 #include <QLabel>

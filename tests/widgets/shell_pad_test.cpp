@@ -2,8 +2,9 @@
 // launches as the keys do, Back brings up the information window and south
 // takes it down again.
 #include "app/QtShell.h"
-#include "tests/widgets/VirtualPad.h"
+#include "game/Unit1.h"
 #include "tests/widgets/Keyboard.h"
+#include "tests/widgets/VirtualPad.h"
 
 #include <QTest>
 

@@ -2,6 +2,10 @@
 // in, the ticks held back until then reach the game first; once the game
 // window has closed nothing comes in at all; the front end hears what it
 // must, once.
+#include "game/NoCues.h"
+#include "game/Unit1.h"
+#include "shell/FailureSink.h"
+#include "shell/FrontEnd.h"
 #include "shell/GameSession.h"
 #include "tests/bed/ReplayBed.h"
 #include "tests/bed/VirtualClock.h"
@@ -91,8 +95,9 @@ protected:
     VirtualClock clock;
     VirtualCounter counter{clock, 0};
     Recorder windows;
-    GameSession session{{.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = windows,
-                         .cues = noCues()}};
+    std::unique_ptr<GameSession> made = GameSession::make(
+        {.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = windows, .cues = noCues()});
+    GameSession& session = *made;
 
     void expectCalls(std::vector<std::string> expected)
     {

@@ -1,0 +1,19 @@
+// A front end with no windows and no sound, for a test that runs a game
+// session's timers or rules without watching what they ask of the windows.
+#pragma once
+
+#include "shell/FrontEnd.h"
+
+namespace zardavi {
+
+struct NoWindows final : FrontEnd {
+    void closeGameWindow() override {}
+    void showInfoWindow() override {}
+    void resizeGameWindow(int, int) override {}
+    void toggleFullScreen() override {}
+    void leaveFullScreen() override {}
+    void toggleMute() override {}
+    void pausedChanged(bool) override {}
+};
+
+} // namespace zardavi
