@@ -3,18 +3,21 @@
 #include "app/AppTitle.h"
 
 #include <QMessageBox>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace zardavi {
+namespace {
 
+// The text of a box for a failure reported this many times.
 QString failureText(const QString& text, int times)
 {
     if (times <= 1)
         return text;
     return QStringLiteral("%1\n\n(Ez a hiba %2 alkalommal fordult elő.)").arg(text).arg(times);
 }
+
+} // namespace
 
 MessageBoxFailures::~MessageBoxFailures()
 {
@@ -41,7 +44,7 @@ void MessageBoxFailures::report(const std::string& text)
         return;
     waiting_.push_back({failure, 1});
     if (!shown_ && waiting_.size() == 1)
-        QTimer::singleShot(0, this, &MessageBoxFailures::showNext);
+        QMetaObject::invokeMethod(this, &MessageBoxFailures::showNext, Qt::QueuedConnection);
 }
 
 void MessageBoxFailures::closeAll()

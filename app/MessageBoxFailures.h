@@ -58,7 +58,4 @@ private:
     bool closed_ = false;
 };
 
-// The text of a box for a failure reported this many times.
-QString failureText(const QString& text, int times);
-
 } // namespace zardavi

@@ -38,9 +38,10 @@ bool readHeader(jpeg_decompress_struct& decoder, JumpOnError& error, const unsig
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
         return false;
     decoder.out_color_space = JCS_RGB;
-    // The fast inverse DCT decodes the photograph in a quarter of the time
-    // (2.5 ms instead of 10 at start-up); its pixels differ from the exact
-    // decode by one level in 256 on average, seven at the most.
+    // The fast inverse DCT decodes the photograph in a fraction of the exact
+    // one's time, a share of start-up worth having (docs/performance.md);
+    // its pixels differ from the exact decode by one level in 256 on
+    // average, seven at the most.
     decoder.dct_method = JDCT_IFAST;
     jpeg_calc_output_dimensions(&decoder);
     return decoder.output_components == 3;

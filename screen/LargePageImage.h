@@ -1,7 +1,8 @@
 // An image for the big decoded background whose memory the kernel may back
-// with huge pages. Touching 2.3 MB of fresh memory one 4 KiB page at a time
-// took 9 ms here, most of the picture's share of start-up; in a huge page
-// it takes 1 ms. Where the system gives no huge pages it is ordinary memory.
+// with huge pages: touching that much fresh memory one 4 KiB page at a time
+// is most of the picture's share of start-up, and a few huge pages take a
+// fraction of it (docs/performance.md has the figures). Where the system
+// gives no huge pages it is ordinary memory.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,7 @@
 // Decodes the sprites, PNG with alpha, with libpng itself: Qt's own reader
 // first loads every image-format plugin on the system to ask it about the
-// data (a fifth of a megabyte resident and 2 ms of start-up).
+// data, which the game would pay for in memory and start-up
+// (docs/performance.md).
 #pragma once
 
 #include <QByteArray>

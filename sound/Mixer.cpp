@@ -16,9 +16,15 @@ void Mixer::play(std::span<const std::int16_t> sound)
 
 void Mixer::render(std::span<std::int16_t> out)
 {
+    for (std::size_t done = 0; done < out.size(); done += kChunkFrames)
+        renderChunk(out.subspan(done, std::min(kChunkFrames, out.size() - done)));
+}
+
+void Mixer::renderChunk(std::span<std::int16_t> out)
+{
     // Added in 32 bits: two loud effects at the same moment go past what 16
     // bits hold, and would wrap round to the other sign without the clamp.
-    sum_.assign(out.size(), 0);
+    std::fill_n(sum_.begin(), out.size(), 0);
     for (Voice& voice : voices_) {
         const std::size_t frames = std::min(out.size(), voice.sound.size() - voice.position);
         for (std::size_t i = 0; i < frames; ++i)

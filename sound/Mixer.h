@@ -4,6 +4,7 @@
 // calls give the same samples on a test's virtual clock as on the server's.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -24,7 +25,8 @@ public:
     // the effect: the sounds are embedded in the program.
     void play(std::span<const std::int16_t> sound);
     // Fills 'out' with the next frames: every sounding effect added,
-    // clamped to 16 bits.
+    // clamped to 16 bits. Allocates nothing, however many frames are asked
+    // for: it runs on the sound thread.
     void render(std::span<std::int16_t> out);
     // Drops every sounding effect, as when the game falls silent.
     void stop();
@@ -36,13 +38,18 @@ public:
     bool idle() const { return voices_.empty() && silentFrames_ >= kIdleAfterFrames; }
 
 private:
+    // Frames summed at a time, in a buffer of the mixer's own.
+    static constexpr std::size_t kChunkFrames = 1024;
+
     struct Voice {
         std::span<const std::int16_t> sound;
         std::size_t position = 0;
     };
 
+    void renderChunk(std::span<std::int16_t> out);
+
     std::vector<Voice> voices_;
-    std::vector<std::int32_t> sum_;
+    std::array<std::int32_t, kChunkFrames> sum_{};
     std::size_t silentFrames_ = kIdleAfterFrames;
 };
 

@@ -2,8 +2,8 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace zardavi {
 namespace {
@@ -15,10 +15,13 @@ constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
 constexpr pa_usec_t kBufferMicros = 20000;
 constexpr pa_usec_t kRequestMicros = 5000;
 
-void done(pa_operation* operation)
+// Whether the server could be asked at all; its answer is not waited for.
+bool asked(pa_operation* operation)
 {
-    if (operation)
-        pa_operation_unref(operation);
+    if (!operation)
+        return false;
+    pa_operation_unref(operation);
+    return true;
 }
 
 // Holds the main loop's lock: the sound thread lets go of it while it waits.
@@ -199,31 +202,56 @@ void PulseOutput::writeRequested(pa_stream*, std::size_t bytes, void* self)
         output.write(bytes);
 }
 
-void PulseOutput::write(std::size_t bytes)
+bool PulseOutput::write(std::size_t bytes)
 {
-    std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
-    if (samples.empty())
-        return;
-    mixer_.render(samples);
-    pa_stream_write(stream_, samples.data(), samples.size() * sizeof(std::int16_t), nullptr, 0, PA_SEEK_RELATIVE);
+    // Rendered straight into the stream's own buffer: the sound thread
+    // allocates nothing while an effect sounds, and nothing is copied.
+    while (bytes >= sizeof(std::int16_t)) {
+        void* data = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
+            return streamFailed();
+        size -= size % sizeof(std::int16_t);
+        if (size == 0) {
+            pa_stream_cancel_write(stream_);
+            break;
+        }
+        mixer_.render(std::span(static_cast<std::int16_t*>(data), size / sizeof(std::int16_t)));
+        if (pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            return streamFailed();
+        bytes -= std::min(bytes, size);
+    }
     if (mixer_.idle()) {
         // The buffer holds only silence now: dropped, so that the next effect
         // is not queued behind it.
         corked_ = true;
-        done(pa_stream_cork(stream_, 1, nullptr, nullptr));
-        done(pa_stream_flush(stream_, nullptr, nullptr));
+        if (!asked(pa_stream_cork(stream_, 1, nullptr, nullptr)) || !asked(pa_stream_flush(stream_, nullptr, nullptr)))
+            return streamFailed();
     }
+    return true;
 }
 
 void PulseOutput::uncork()
 {
     corked_ = false;
-    done(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    if (!asked(pa_stream_cork(stream_, 0, nullptr, nullptr))) {
+        streamFailed();
+        return;
+    }
     const std::size_t writable = pa_stream_writable_size(stream_);
-    if (writable != static_cast<std::size_t>(-1))
-        write(writable);
+    if (writable == static_cast<std::size_t>(-1)) {
+        streamFailed();
+        return;
+    }
     // Plays what is there without waiting for the buffer to fill.
-    done(pa_stream_trigger(stream_, nullptr, nullptr));
+    if (write(writable) && !asked(pa_stream_trigger(stream_, nullptr, nullptr)))
+        streamFailed();
+}
+
+bool PulseOutput::streamFailed()
+{
+    lose(pa_strerror(pa_context_errno(context_)));
+    return false;
 }
 
 void PulseOutput::lose(const char* why)

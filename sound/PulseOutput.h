@@ -10,9 +10,10 @@
 //
 // After about a second of silence the stream is corked and its buffer
 // dropped: the server asks for nothing more and the thread sleeps until the
-// next effect. No server, a refused connection or one that goes away: the
-// effects are dropped, one line goes to standard error, and the next effect
-// at least a few seconds after the last try connects again.
+// next effect. No server, a refused connection, one that goes away or a
+// stream that refuses samples: the effects are dropped, one line goes to
+// standard error, and the next effect at least a few seconds after the last
+// try connects again.
 #pragma once
 
 #include "sound/EffectOutput.h"
@@ -59,8 +60,13 @@ private:
     // the connection itself later, outside libpulse's callback.
     void lose(const char* why);
     void closeConnection();
-    void write(std::size_t bytes);
+    // False when the stream refused it and is lost.
+    bool write(std::size_t bytes);
     void uncork();
+    // A stream call was refused: the stream is as good as gone, and one left
+    // unfed or still corked would fall silent for good, so it is lost like a
+    // connection that went away. Always false.
+    bool streamFailed();
 
     std::string appName_;
     std::string iconName_;

@@ -1,23 +1,24 @@
 # Sourced first thing by a script that runs the game on a Wayland compositor
 # of its own (a test or the benchmark), whose first argument is the game
 # binary. sway refuses to run as root, so as root the script runs again as
-# an unprivileged user of its own, in a clean environment and a work folder
-# of its own: a home, a runtime folder, and copies of the game binary, the
-# Wayland and window tests' scripts and the script's own folder, so that
-# neither the build tree nor the clone needs to be readable by that user.
+# an unprivileged system user made for this run alone, in a clean
+# environment and a work folder of its own: a home, a runtime folder, and
+# copies of the game binary, the Wayland and window tests' scripts and the
+# script's own folder, so that neither the build tree nor the clone needs to
+# be readable by that user.
 # Run by anyone else, it runs again as them, in the same kind of folder. The
 # second run's status is the script's.
 #
 # Once that second run ends, however it ends, every process whose environment
-# names this run's runtime folder is stopped and the work folder removed.
+# names this run's runtime folder is stopped, the user removed with what it
+# left, and the work folder removed. A run killed outright (kill -9) cannot
+# do that: the next run as root removes the user it left, and says so.
 #
 # In the second run, sourcing this sets WORK (the user's folder), GAME (the
 # binary's copy), HERE (the copied script's own folder) and LIB (the copied
 # scripts/lib).
 
 set -u
-
-WAYLAND_USER=zardavi-wayland
 
 if [ -n "${ZARDAVI_WAYLAND_SESSION:-}" ]; then
     SESSION=$ZARDAVI_WAYLAND_SESSION
@@ -35,13 +36,61 @@ session_fail() {
 
 [ -x "${1:-}" ] || session_fail "no game binary given (got '${1:-}')"
 
-# The system user the compositor and the game run as; made once, kept.
-session_user() {
-    id -u "$WAYLAND_USER" >/dev/null 2>&1 && return 0
-    # Another run may make it at the same moment.
+# The user's name ends in the number of the run's process: a user whose run
+# is gone is one left behind.
+WAYLAND_USER_PREFIX=zardavi-wl-
+WAYLAND_USER=$WAYLAND_USER_PREFIX$$
+
+# The processes running as a user id.
+session_user_pids() {
+    stat -c '%u %n' /proc/[0-9]* 2>/dev/null | awk -v uid="$1" '$1 == uid {sub("^/proc/", "", $2); print $2}'
+}
+
+session_user_idle() { [ -z "$(session_user_pids "$1")" ]; }
+
+# useradd and userdel give up while another run holds the user database:
+# each is tried again until it is done.
+session_useradd() {
     useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-        "$WAYLAND_USER" 2>/dev/null || id -u "$WAYLAND_USER" >/dev/null 2>&1 ||
-        session_fail "cannot make the user $WAYLAND_USER"
+        "$1" 2>/dev/null
+}
+session_userdel() { userdel "$1" 2>/dev/null || ! id -u "$1" >/dev/null 2>&1; }
+
+# session_remove_user NAME: stops whatever still runs as NAME, removes the
+# XWayland files and the work folder it left, then the user and its group.
+session_remove_user() {
+    local uid pid folder
+    uid=$(id -u "$1" 2>/dev/null) || return 0
+    for pid in $(session_user_pids "$uid"); do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    wait_until 30 session_user_idle "$uid" || echo "FAIL: processes of $1 outlived kill -9: $(session_user_pids "$uid")" >&2
+    session_stale_x "$1"
+    for folder in /tmp/zardavi-wayland.*; do
+        [ "$(stat -c %U "$folder/user" 2>/dev/null)" != "$1" ] || rm -rf "$folder"
+    done
+    wait_until 30 session_userdel "$1" || echo "FAIL: cannot remove the user $1" >&2
+}
+
+# session_running PID: whether the process runs still; one killed but not yet
+# reaped by its parent is a zombie and runs no more.
+session_running() { awk '$1 == "State:" {exit $2 == "Z"}' "/proc/$1/status" 2>/dev/null; }
+
+# Users left by runs killed outright, whose processes are gone.
+session_stale_users() {
+    local name
+    for name in $(getent passwd | awk -F: -v prefix="$WAYLAND_USER_PREFIX" 'index($1, prefix) == 1 {print $1}'); do
+        session_running "${name#"$WAYLAND_USER_PREFIX"}" && [ "$name" != "$WAYLAND_USER" ] && continue
+        session_remove_user "$name"
+        echo "removed the user $name, left by a Wayland run that was killed"
+    done
+}
+
+# The system user the compositor and the game run as, this run's own.
+session_user() {
+    session_stale_users
+    wait_until 30 session_useradd "$WAYLAND_USER" || session_fail "cannot make the user $WAYLAND_USER"
+    USER_MADE=1
 }
 
 # Every process this run started and left behind: found by the runtime
@@ -56,12 +105,12 @@ session_leftovers() {
     done
 }
 
-# XWayland's lock and socket, left behind when the compositor was killed
-# outright: the test user's whose compositor is gone.
+# session_stale_x NAME: XWayland's lock and socket, left behind when the
+# compositor was killed outright: NAME's, whose compositor is gone.
 session_stale_x() {
     local lock display
     for lock in /tmp/.X[0-9]*-lock; do
-        [ "$(stat -c %U "$lock" 2>/dev/null)" = "$WAYLAND_USER" ] || continue
+        [ "$(stat -c %U "$lock" 2>/dev/null)" = "$1" ] || continue
         kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null && continue
         display=${lock#/tmp/.X}
         display=${display%-lock}
@@ -78,17 +127,20 @@ session_cleanup() {
     for pid in $(session_leftovers); do
         kill -KILL "$pid" 2>/dev/null || true
     done
-    [ "$(id -u)" != 0 ] || session_stale_x
+    [ -z "$USER_MADE" ] || session_remove_user "$WAYLAND_USER"
     rm -rf "$SESSION"
 }
 
+SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$SOURCE/tests/window/waits.sh"
+
 SESSION_PID=""
+USER_MADE=""
 SESSION=$(mktemp -d /tmp/zardavi-wayland.XXXXXX)
 trap session_cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 SCRIPT=$(realpath --relative-to="$SOURCE" "$0")
 FOLDER=$(dirname "$SCRIPT")
 mkdir -p "$SESSION/tests" "$SESSION/scripts" "$SESSION/user/run" "$SESSION/$(dirname "$FOLDER")"

@@ -53,48 +53,63 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
     EXPECT_EQ(box->text(), "A tick failed.");
 }
 
+// However busy the machine, a box comes up well within this.
+constexpr int kDeadline = 20'000;
+
+// The box on screen once the event loop has brought one up; none if no box
+// came within the deadline.
+QMessageBox* boxShown(const MessageBoxFailures& failures)
+{
+    return QTest::qWaitFor([&] { return failures.shownBox() != nullptr; }, kDeadline) ? failures.shownBox() : nullptr;
+}
+
+// Once the event loop has handled every call queued before this one. A box
+// is brought up by a call queued when its failure is reported, so afterwards
+// a box that is not up is not coming either.
+bool settled()
+{
+    QObject marker;
+    bool reached = false;
+    QMetaObject::invokeMethod(&marker, [&] { reached = true; }, Qt::QueuedConnection);
+    return QTest::qWaitFor([&] { return reached; }, kDeadline);
+}
+
+// Closes the box on screen; returns the one that comes up in its place, if any.
+QMessageBox* dismiss(MessageBoxFailures& failures)
+{
+    failures.shownBox()->close();
+    EXPECT_TRUE(settled());
+    return failures.shownBox();
+}
+
 TEST(FailureBox, FailuresAreShownOneAfterAnother)
 {
     MessageBoxFailures failures;
     failures.report("first");
     failures.report("second");
-    QTest::qWait(10);
-    ASSERT_NE(failures.shownBox(), nullptr);
-    EXPECT_EQ(failures.shownBox()->text(), "first");
-    failures.shownBox()->close();
-    QTest::qWait(10);
-    ASSERT_NE(failures.shownBox(), nullptr);
-    EXPECT_EQ(failures.shownBox()->text(), "second");
-    failures.shownBox()->close();
-    QTest::qWait(10);
-    EXPECT_EQ(failures.shownBox(), nullptr);
-}
-
-// Closes the box on screen, if any, and lets the next one come up.
-void dismiss(MessageBoxFailures& failures)
-{
-    ASSERT_NE(failures.shownBox(), nullptr);
-    failures.shownBox()->close();
-    QTest::qWait(10);
+    QMessageBox* box = boxShown(failures);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "first");
+    box = dismiss(failures);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "second");
+    EXPECT_EQ(dismiss(failures), nullptr);
 }
 
 TEST(FailureBox, TheSameFailureAgainCountsUpInsteadOfQueueingABox)
 {
     MessageBoxFailures failures;
     failures.report("first");
-    QTest::qWait(10);
-    ASSERT_NE(failures.shownBox(), nullptr);
+    ASSERT_NE(boxShown(failures), nullptr);
     // The shown failure again, a new one, then both again while waiting.
     for (const char* text : {"first", "first", "second", "second", "first", "second"})
         failures.report(text);
-    EXPECT_EQ(failures.shownBox()->text(), failureText("first", 4));
     EXPECT_EQ(failures.shownBox()->text(), "first\n\n(Ez a hiba 4 alkalommal fordult elő.)");
 
-    dismiss(failures);
-    ASSERT_NE(failures.shownBox(), nullptr);
-    EXPECT_EQ(failures.shownBox()->text(), failureText("second", 3));
-    dismiss(failures);
-    EXPECT_EQ(failures.shownBox(), nullptr);
+    QMessageBox* next = dismiss(failures);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), "second\n\n(Ez a hiba 3 alkalommal fordult elő.)");
+    EXPECT_EQ(dismiss(failures), nullptr);
 }
 
 TEST(FailureBox, DifferentFailuresWaitingAreBounded)
@@ -103,12 +118,10 @@ TEST(FailureBox, DifferentFailuresWaitingAreBounded)
     const int reported = MessageBoxFailures::kMostWaiting + 50;
     for (int n = 0; n < reported; ++n)
         failures.report("failure " + std::to_string(n));
-    QTest::qWait(10);
     int shown = 0;
-    while (failures.shownBox() && shown <= reported) {
-        EXPECT_EQ(failures.shownBox()->text(), QString("failure %1").arg(shown));
+    for (QMessageBox* box = boxShown(failures); box && shown <= reported; box = dismiss(failures)) {
+        EXPECT_EQ(box->text(), QString("failure %1").arg(shown));
         ++shown;
-        ASSERT_NO_FATAL_FAILURE(dismiss(failures));
     }
     EXPECT_EQ(shown, MessageBoxFailures::kMostWaiting);
 }
@@ -155,20 +168,19 @@ TEST(FailureBox, BoxesBelongToTheGameWindowAndCloseWithTheGame)
         shell.start();
         shell.failures().report("shown");
         shell.failures().report("waiting");
-        QTest::qWait(10);
-        QMessageBox* box = shell.failures().shownBox();
+        QMessageBox* box = boxShown(shell.failures());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->parentWidget(), &shell.gameWindow());
         EXPECT_EQ(visibleBoxes(), 1);
 
         shell.session().game().FormKeyPress(U'q');
         ASSERT_TRUE(shell.closed());
-        QTest::qWait(10);
+        ASSERT_TRUE(settled());
         EXPECT_EQ(shell.failures().shownBox(), nullptr);
         EXPECT_EQ(visibleBoxes(), 0);
         // Nothing more comes up after the end, not even a failure reported then.
         shell.failures().report("late");
-        QTest::qWait(10);
+        ASSERT_TRUE(settled());
         EXPECT_EQ(visibleBoxes(), 0);
     }
     {
@@ -176,10 +188,10 @@ TEST(FailureBox, BoxesBelongToTheGameWindowAndCloseWithTheGame)
         QtShell shell;
         shell.start();
         shell.failures().report("shown");
-        QTest::qWait(10);
+        ASSERT_NE(boxShown(shell.failures()), nullptr);
         ASSERT_EQ(visibleBoxes(), 1);
     }
-    QTest::qWait(10);
+    ASSERT_TRUE(settled());
     EXPECT_EQ(visibleBoxes(), 0);
 }
 

@@ -14,12 +14,15 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace zardavi {
 namespace {
@@ -112,39 +115,68 @@ TEST_F(Form3Test, TextsAndFontsAreTheGamesOwn)
     }
 }
 
-TEST_F(Form3Test, TheMemoHoldsTheSeventeenLinesWithTheirIndentation)
+// A row of the memo as a reader sees it: where its first letter stands, in
+// pixels from the left of the memo's text area, and its text from there on.
+struct Row {
+    int x;
+    QString text;
+};
+
+std::vector<Row> rowsShown(const QPlainTextEdit& memo)
 {
+    std::vector<Row> rows;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = block.text().mid(line.textStart(), line.textLength());
+            qsizetype first = 0;
+            while (first < text.size() && text.at(first) == u' ')
+                ++first;
+            QTextCursor at(block);
+            at.setPosition(block.position() + line.textStart() + static_cast<int>(first));
+            rows.push_back({memo.cursorRect(at).left(), text.mid(first).trimmed()});
+        }
+    }
+    return rows;
+}
+
+TEST_F(Form3Test, TheMemoShowsTheTitleTheKeysAndTheNoticesRowByRow)
+{
+    showIt();
+    // Row by row from the top, each line of the text one row: nothing wraps.
     const std::pair<int, const char*> expected[] = {
-        {77, "Zardavi"},
+        {239, "Zardavi"},
         {0, ""},
         {0, ""},
-        {68, "MORVIK"},
+        {211, "MORVIK"},
         {0, ""},
         {0, ""},
-        {0, "Irányítás:   ' w ' : Előre"},
-        {17, "' a ' : Balra"},
-        {17, "' s ' : Hátra"},
-        {17, "' d ' : Jobra"},
-        {17, "' q ' : Kilépés"},
-        {17, "' i ' : Információ"},
-        {17, "' f ' : Rakéta"},
+        {4, "Irányítás:   ' w ' : Előre"},
+        {56, "' a ' : Balra"},
+        {56, "' s ' : Hátra"},
+        {56, "' d ' : Jobra"},
+        {56, "' q ' : Kilépés"},
+        {56, "' i ' : Információ"},
+        {56, "' f ' : Rakéta"},
         {0, ""},
-        {25, "Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!"},
+        {80, "Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!"},
         {0, ""},
-        {49, nullptr}, // the rights notice, worded freely
+        {153, nullptr}, // the rights notice, worded freely
     };
-    const QStringList lines = form.Memo1->toPlainText().split(u'\n');
-    ASSERT_EQ(lines.size(), std::size(expected));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto& [blanks, text] = expected[i];
-        const QString& line = lines[i];
-        SCOPED_TRACE("line " + std::to_string(i + 1));
+    const std::vector<Row> rows = rowsShown(*form.Memo1);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [x, text] = expected[i];
+        SCOPED_TRACE("row " + std::to_string(i + 1));
         if (text) {
-            EXPECT_EQ(line, QString(blanks, u' ') + QString::fromUtf8(text));
+            EXPECT_EQ(rows[i].text, QString::fromUtf8(text));
         } else {
-            EXPECT_TRUE(line.startsWith(QString(blanks, u' ')));
-            EXPECT_NE(line.at(blanks), u' ');
-            EXPECT_TRUE(line.contains(QStringLiteral("Minden jog fenntartva")));
+            EXPECT_TRUE(rows[i].text.contains(QStringLiteral("Minden jog fenntartva"))) << rows[i].text.toStdString();
+        }
+        // An empty row has no letter to stand anywhere.
+        if (!rows[i].text.isEmpty()) {
+            EXPECT_NEAR(rows[i].x, x, 1);
         }
     }
 }

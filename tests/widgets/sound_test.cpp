@@ -1,13 +1,43 @@
 // When the game's cues reach the sound server: not before the first frame,
 // never while muted or silenced, and what sounds stops when either begins.
+// Then the stream to the server, against a fake one: the server's requests
+// filled without allocating, and a stream that refuses a call heard of once.
+#include "sound/PulseOutput.h"
 #include "sound/Sound.h"
+#include "tests/widgets/FakePulse.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Every allocation of the program, counted: the sound thread must make none.
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace zardavi {
 namespace {
@@ -80,6 +110,127 @@ TEST_P(SoundCues, ReachTheOutputOnlyWhenHeard)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundCues, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// A tenth of a second at 48 kHz, never silent.
+const std::vector<std::int16_t> kEffect(4800, 1000);
+// What the server asks for at a time once the stream runs: 100 ms, more than
+// it had room for when the effect started, and more than the fake hands out
+// in one buffer.
+constexpr std::size_t kRequest = 9600;
+
+long nonSilent(std::span<const std::int16_t> samples)
+{
+    return std::count_if(samples.begin(), samples.end(), [](std::int16_t sample) { return sample != 0; });
+}
+
+class PulseStream : public testing::Test {
+protected:
+    fake_pulse::Server& server = fake_pulse::server();
+    std::optional<PulseOutput> output;
+
+    // Connected, the stream ready and corked, as after the game's first frame.
+    void SetUp() override
+    {
+        fake_pulse::reset();
+        output.emplace("Zardavi", "zardavi");
+        output->connect();
+        server.runLoop();
+        server.contextBecomes(PA_CONTEXT_READY);
+        server.streamBecomes(PA_STREAM_READY);
+        ASSERT_TRUE(server.streamHeld());
+        ASSERT_TRUE(server.corked());
+    }
+
+    // An effect, the server's requests until a second of silence after it
+    // has corked the stream, and the next effect.
+    void playTwice()
+    {
+        output->play(kEffect);
+        for (std::size_t asked = 0; asked < 2 * 48000 * 2; asked += kRequest)
+            server.asks(kRequest);
+        output->play(kEffect);
+        server.asks(kRequest);
+    }
+};
+
+TEST_F(PulseStream, TheServersRequestsAreFilledWithoutAllocating)
+{
+    output->play(kEffect);
+    EXPECT_FALSE(server.corked());
+    const long before = allocations;
+    for (std::size_t asked = 0; asked < 2 * 48000 * 2 && !server.corked(); asked += kRequest)
+        server.asks(kRequest);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_TRUE(server.corked()) << "not corked after a second of silence";
+    const auto heard = server.heard();
+    ASSERT_GE(heard.size(), kEffect.size());
+    EXPECT_TRUE(std::equal(kEffect.begin(), kEffect.end(), heard.begin()));
+    EXPECT_EQ(nonSilent(heard), static_cast<long>(kEffect.size()));
+}
+
+struct Refusal {
+    const char* name;
+    std::optional<fake_pulse::Call> call;
+};
+
+void PrintTo(const Refusal& r, std::ostream* out)
+{
+    *out << r.name;
+}
+
+class RefusingStream : public PulseStream, public testing::WithParamInterface<Refusal> {};
+
+// However often the stream refuses, the player reads one line, and the
+// stream is let go of, so that a later effect connects again instead of
+// sounding into a stream that has fallen silent for good.
+TEST_P(RefusingStream, IsOneLineAndTheStreamLetGo)
+{
+    const Refusal& r = GetParam();
+    if (r.call)
+        server.refuse(*r.call);
+    testing::internal::CaptureStderr();
+    playTwice();
+    server.runLoop();
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (!r.call) {
+        EXPECT_EQ(said, "");
+        EXPECT_TRUE(server.streamHeld());
+        EXPECT_EQ(nonSilent(server.heard()), static_cast<long>(2 * kEffect.size()));
+        return;
+    }
+    EXPECT_EQ(said, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: Bad state)\n");
+    EXPECT_FALSE(server.streamHeld());
+}
+
+using fake_pulse::Call;
+const Refusal kRefusals[] = {
+    {"NothingRefused", std::nullopt},
+    {"Uncorking", Call::Uncork},
+    {"TheWritableSize", Call::WritableSize},
+    {"ABufferToWriteInto", Call::BeginWrite},
+    {"TheSamples", Call::Write},
+    {"StartingPlayback", Call::Trigger},
+    {"CorkingInSilence", Call::Cork},
+    {"DroppingTheSilence", Call::Flush},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calls, RefusingStream, testing::ValuesIn(kRefusals),
+                         [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+TEST_F(PulseStream, SamplesRefusedMidEffectAreOneLine)
+{
+    output->play(kEffect);
+    server.asks(kRequest);
+    server.refuse(fake_pulse::Call::Write);
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i)
+        server.asks(kRequest);
+    output->play(kEffect);
+    server.runLoop();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: Bad state)\n");
+    EXPECT_FALSE(server.streamHeld());
+}
 
 } // namespace
 } // namespace zardavi

@@ -15,6 +15,22 @@ const std::vector<std::int16_t> kRamp{1000, 2000, 3000, 4000};
 const std::vector<std::int16_t> kLoud{30000, 30000, -30000, -30000};
 const std::vector<std::int16_t> kTick{7};
 
+// Longer than the mixer sums at a time, so that it is mixed in pieces.
+std::vector<std::int16_t> longRamp(std::size_t frames)
+{
+    std::vector<std::int16_t> ramp(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        ramp[i] = static_cast<std::int16_t>(i % 1000 + 1);
+    return ramp;
+}
+const std::vector<std::int16_t> kLong = longRamp(3000);
+
+std::vector<std::int16_t> followedBySilence(std::vector<std::int16_t> samples, std::size_t frames)
+{
+    samples.resize(samples.size() + frames, 0);
+    return samples;
+}
+
 struct Start {
     std::size_t frame;
     const std::vector<std::int16_t>* sound;
@@ -40,6 +56,7 @@ const Case kCases[] = {
      {{0, &kLoud}, {0, &kRamp}},
      4,
      {31000, 32000, -27000, -26000}},
+    {"ALongEffectAskedForInLongBlocks", {{0, &kLong}}, 2500, followedBySilence(kLong, 2000)},
 };
 
 void PrintTo(const Case& c, std::ostream* out)
