@@ -132,7 +132,7 @@ session_cleanup() {
 }
 
 SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$SOURCE/tests/window/waits.sh"
+. "$SOURCE/scripts/lib/waits.sh"
 
 SESSION_PID=""
 USER_MADE=""
