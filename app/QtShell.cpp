@@ -124,6 +124,10 @@ void QtShell::pausedChanged(bool paused)
     sound_.setSilenced(paused);
 }
 
+void QtShell::gameRecorded(const GameRecord&)
+{
+}
+
 void QtShell::closeGameWindow()
 {
     failures_.closeAll();

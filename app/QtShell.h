@@ -67,6 +67,7 @@ private:
     // m: sound off or on, shown for a moment and remembered.
     void toggleMute() override;
     void pausedChanged(bool paused) override;
+    void gameRecorded(const GameRecord& record) override;
 
     SteadyClock clock_;
     SteadyCounter counter_;

@@ -5,6 +5,8 @@
 
 namespace zardavi {
 
+struct GameRecord;
+
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
@@ -23,6 +25,9 @@ public:
     virtual void toggleMute() = 0;
     // The game was paused or goes on again: what must stop with it stops.
     virtual void pausedChanged(bool paused) = 0;
+    // A game's record is complete: the game ended, was left for a new one,
+    // or the program is closing.
+    virtual void gameRecorded(const GameRecord& record) = 0;
 };
 
 } // namespace zardavi

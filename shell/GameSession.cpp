@@ -1,12 +1,14 @@
 #include "shell/GameSession.h"
 
 #include "game/Cue.h"
+#include "game/Messages.h"
 #include "game/Shell.h"
 #include "game/Unit1.h"
 #include "shell/Activation.h"
 #include "shell/ExtraKeys.h"
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
+#include "shell/GameRecorder.h"
 #include "shell/PausableTime.h"
 #include "shell/TimerService.h"
 #include "shell/WakeUps.h"
@@ -17,7 +19,7 @@ namespace zardavi {
 
 namespace {
 
-class Session final : public GameSession, private Shell {
+class Session final : public GameSession, private Shell, private CueSink, private Counter {
 public:
     explicit Session(Surroundings surroundings);
 
@@ -33,8 +35,9 @@ public:
     std::optional<Micros> nextWake() const override { return wakeUps_.nextWake(); }
     bool wake() override;
     void onScheduleChanged(std::function<void()> listener) override { scheduleListener_ = std::move(listener); }
-    int catchUp() override { return wakeUps_.catchUp(); }
+    int catchUp() override;
 
+    std::size_t eventsRecorded() const override { return recorder_.eventCount(); }
     bool binds(std::string_view key) const override { return keys_.binds(key); }
     bool paused() const override { return time_.paused(); }
     bool closed() const override { return closed_; }
@@ -46,9 +49,28 @@ public:
     const PausableTime& time() const override { return time_; }
 
 private:
-    // Where every entry point starts: the held-back ticks delivered; false
-    // once the game window has closed, when nothing more happens.
-    bool enter();
+    // Where every entry point starts, for as long as it runs: false once
+    // the game window has closed, when nothing more happens. The held-back
+    // ticks are delivered first; an event from outside (not one entry point
+    // calling another) goes into the record, and once it is over the record
+    // looks at what it did.
+    class Entry {
+    public:
+        Entry(Session& session, RecordedEvent::Kind kind, bool flag = false, std::string_view key = {},
+              std::u32string_view text = {});
+        ~Entry();
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        explicit operator bool() const { return open_; }
+
+    private:
+        Session& session_;
+        bool open_;
+    };
+    Micros now() const { return time_.clock().now(); }
+    // Once an event from outside is over: a game that ended is recorded.
+    void eventOver();
+    void finishRecord(GameOutcome outcome);
     // Runs a handler of an event that is not a timer tick: whatever it
     // throws reported, and a driver told that what it changed may wake it
     // at another time.
@@ -59,9 +81,17 @@ private:
     void closeGameWindow() override;
     void showInfoWindow() override;
     void resizeGameWindow(int width, int height) override;
+    // CueSink: the rules' cues pass on to the player, and tell the record
+    // of launches and endings.
+    void cue(Cue cue) override;
+    // Counter: the draws' counter, each reading recorded.
+    std::uint64_t read() const override;
 
     FrontEnd& frontEnd_;
     FailureSink& failures_;
+    CueSink& cues_;
+    const Counter* draws_;
+    mutable GameRecorder recorder_;
     PausableTime time_;
     TimerService timers_;
     WakeUps wakeUps_{timers_, time_};
@@ -69,6 +99,8 @@ private:
     Activation activation_;
     ExtraKeys keys_;
     std::function<void()> scheduleListener_;
+    int depth_ = 0;
+    bool ended_ = false;
     bool waking_ = false;
     bool infoShown_ = false;
     bool closed_ = false;
@@ -77,9 +109,11 @@ private:
 Session::Session(Surroundings surroundings)
     : frontEnd_(surroundings.frontEnd)
     , failures_(surroundings.failures)
+    , cues_(surroundings.cues)
+    , draws_(surroundings.draws)
     , time_(surroundings.wallClock, surroundings.counter)
     , timers_(time_.clock(), surroundings.failures)
-    , form1_(timers_, time_.counter(), *this, surroundings.cues)
+    , form1_(timers_, *this, *this, *this)
     , activation_([this] { run([this] { form1_.FormActivate(); }); })
     , keys_(time_, {
                        .typeCharacter = [this](char32_t c) { run([this, c] { form1_.FormKeyPress(c); }); },
@@ -95,17 +129,66 @@ Session::Session(Surroundings surroundings)
         if (!waking_ && scheduleListener_)
             scheduleListener_();
     });
+    // The first game begins with the window's model, before its showing.
+    recorder_.begin(now());
 }
 
-bool Session::enter()
+Session::Entry::Entry(Session& session, RecordedEvent::Kind kind, bool flag, std::string_view key,
+                      std::u32string_view text)
+    : session_(session)
+    , open_(!session.closed_)
 {
-    if (closed_)
-        return false;
+    if (!open_)
+        return;
     // What the event changes may make held-back ticks seen again, so they
     // come first, as if each had come on time; before a pause they are the
     // game's past, delivered before its time stops.
-    wakeUps_.catchUp();
-    return true;
+    session_.wakeUps_.catchUp();
+    if (session_.depth_++ == 0)
+        session_.recorder_.event(session_.now(), kind, flag, key, text);
+}
+
+Session::Entry::~Entry()
+{
+    if (open_ && --session_.depth_ == 0)
+        session_.eventOver();
+}
+
+void Session::eventOver()
+{
+    if (ended_) {
+        ended_ = false;
+        // Read once the event is over: a victory on the tick of a defeat
+        // replaces the defeat's texts.
+        const std::string_view message = form1_.Label8.text();
+        finishRecord(message == kCitySaved        ? GameOutcome::Victory
+                     : message == kPlaneDestroyed ? GameOutcome::ShotDown
+                                                  : GameOutcome::CityTaken);
+        return;
+    }
+    recorder_.afterEvent(now(), form1_);
+}
+
+void Session::finishRecord(GameOutcome outcome)
+{
+    if (const auto record = recorder_.finish(now(), outcome, form1_))
+        frontEnd_.gameRecorded(*record);
+}
+
+void Session::cue(Cue cue)
+{
+    if (cue == Cue::MissilesLaunched)
+        recorder_.launched();
+    if (cue == Cue::CitySaved || cue == Cue::CityFallen)
+        ended_ = recorder_.recording();
+    cues_.cue(cue);
+}
+
+std::uint64_t Session::read() const
+{
+    const std::uint64_t value = draws_ ? draws_->read() : time_.counter().read();
+    recorder_.reading(value);
+    return value;
 }
 
 template <typename Handler>
@@ -117,54 +200,69 @@ void Session::run(Handler&& handler)
 
 void Session::windowShown(bool minimised)
 {
-    if (enter())
+    if (const Entry entry{*this, RecordedEvent::Kind::Shown, minimised})
         activation_.firstShown(minimised);
 }
 
 void Session::windowRestored()
 {
-    if (enter())
+    if (const Entry entry{*this, RecordedEvent::Kind::Restored})
         activation_.restored();
 }
 
 void Session::keyPressed(std::string_view key, bool autoRepeat, std::u32string_view text)
 {
-    if (enter())
+    if (const Entry entry{*this, RecordedEvent::Kind::Key, autoRepeat, key, text})
         keys_.press(key, autoRepeat, text);
 }
 
 void Session::typed(std::u32string_view text)
 {
-    if (enter())
+    if (const Entry entry{*this, RecordedEvent::Kind::Typed, false, {}, text})
         keys_.type(text);
 }
 
 void Session::infoWindowClosed()
 {
-    if (!enter())
-        return;
-    infoShown_ = false;
-    activation_.infoWindowClosed();
+    if (const Entry entry{*this, RecordedEvent::Kind::InfoClosed}) {
+        infoShown_ = false;
+        activation_.infoWindowClosed();
+    }
 }
 
 void Session::closeRequested()
 {
-    if (enter())
+    if (const Entry entry{*this, RecordedEvent::Kind::CloseRequested})
         closeGameWindow();
 }
 
 void Session::newGame()
 {
-    if (!enter() || infoShown_)
+    if (closed_ || infoShown_)
         return;
-    // A new game starts running, whatever the old one was doing.
+    const bool fromOutside = depth_ == 0;
+    ++depth_;
+    wakeUps_.catchUp();
+    // The key that asked for it belongs to the new game, not to the old
+    // one, which ends with that moment's catch-up instead.
+    if (!fromOutside)
+        recorder_.lastEventBeganTheNextGame();
+    finishRecord(GameOutcome::Abandoned);
+    ended_ = false;
+    // A new game starts running, whatever the old one was doing, as a fresh
+    // program's first showing does: it is recorded as one.
     setPaused(false);
+    recorder_.begin(now());
+    recorder_.event(now(), RecordedEvent::Kind::Shown);
     run([this] { form1_.NewGame(); });
+    if (--depth_ == 0)
+        eventOver();
 }
 
 void Session::setPaused(bool paused)
 {
-    if (!enter() || paused == time_.paused())
+    const Entry entry{*this, RecordedEvent::Kind::Paused, paused};
+    if (!entry || paused == time_.paused())
         return;
     if (paused) {
         time_.pause();
@@ -177,9 +275,31 @@ void Session::setPaused(bool paused)
 
 bool Session::wake()
 {
+    if (closed_)
+        return false;
     waking_ = true;
+    ++depth_;
     const bool delivered = wakeUps_.wake();
+    --depth_;
     waking_ = false;
+    // A wake-up that delivered nothing changed nothing, and is no event.
+    if (delivered && depth_ == 0) {
+        recorder_.event(now(), RecordedEvent::Kind::Wake);
+        eventOver();
+    }
+    return delivered;
+}
+
+int Session::catchUp()
+{
+    if (closed_ || depth_ > 0)
+        return wakeUps_.catchUp();
+    // Recorded even when it delivers nothing: the catch-up that ends a game
+    // left for a new one may find nothing to deliver in the played-back game
+    // either, and both records say the same.
+    const int delivered = wakeUps_.catchUp();
+    recorder_.event(now(), RecordedEvent::Kind::CatchUp);
+    eventOver();
     return delivered;
 }
 
@@ -187,6 +307,7 @@ void Session::closeGameWindow()
 {
     if (closed_)
         return;
+    finishRecord(GameOutcome::Quit);
     closed_ = true;
     // Nothing ticks after the close, not even a tick already due.
     timers_.shutDown();

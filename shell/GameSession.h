@@ -13,6 +13,7 @@
 #include "shell/Clock.h"
 #include "shell/GameEvents.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
         FailureSink& failures;
         // Who hears what the rules give the player to hear.
         CueSink& cues;
+        // Where the random draws restart from instead of the game time's
+        // counter: a replay's readings. None in a game played.
+        const Counter* draws = nullptr;
     };
 
     // The game window's model with its timers as designed (Timer3 runs from
@@ -65,6 +69,9 @@ public:
     // Brings the game up to now by the ticks held back so far, before its
     // state is read from outside (the replay bed's dumps); returns how many.
     virtual int catchUp() = 0;
+
+    // How many events the record of the game being played holds so far.
+    virtual std::size_t eventsRecorded() const = 0;
 
     // Whether `key` is one of the keys beyond the game's seven.
     virtual bool binds(std::string_view key) const = 0;

@@ -14,6 +14,7 @@ struct NoWindows final : FrontEnd {
     void leaveFullScreen() override {}
     void toggleMute() override {}
     void pausedChanged(bool) override {}
+    void gameRecorded(const GameRecord&) override {}
 };
 
 } // namespace zardavi

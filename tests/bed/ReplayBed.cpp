@@ -1,5 +1,7 @@
 #include "tests/bed/ReplayBed.h"
 
+#include "game/StateText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -64,6 +66,11 @@ void ReplayBed::stall(int ms)
 {
     if (!closed())
         clock_.stall(ms);
+}
+
+void ReplayBed::gameRecorded(const GameRecord& record)
+{
+    records_.push_back({record, stateText(game())});
 }
 
 void ReplayBed::resizeGameWindow(int width, int height)

@@ -9,6 +9,7 @@
 #include "game/Unit1.h"
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
+#include "shell/GameRecord.h"
 #include "shell/GameSession.h"
 #include "tests/bed/VirtualClock.h"
 
@@ -25,6 +26,12 @@ struct HeardCue {
     Micros at;
     Cue cue;
     bool operator==(const HeardCue&) const = default;
+};
+
+// A game's record, and the game's state as text when it was recorded.
+struct RecordedGame {
+    GameRecord record;
+    std::string finalState;
 };
 
 class ReplayBed final : private FrontEnd, private FailureSink, private CueSink {
@@ -64,6 +71,8 @@ public:
     int windowHeight() const { return windowHeight_; }
     // Every cue the rules gave so far, in order.
     const std::vector<HeardCue>& cues() const { return cues_; }
+    // Every game's record as the session handed it on, in order.
+    const std::vector<RecordedGame>& records() const { return records_; }
     // Texts of failures that escaped a handler, in order.
     const std::vector<std::string>& failures() const { return failures_; }
 
@@ -79,6 +88,7 @@ private:
     void leaveFullScreen() override {}
     void toggleMute() override {}
     void pausedChanged(bool) override {}
+    void gameRecorded(const GameRecord& record) override;
     void report(const std::string& text) override { failures_.push_back(text); }
     void cue(Cue cue) override { cues_.push_back({clock_.now(), cue}); }
 
@@ -89,6 +99,7 @@ private:
     int windowHeight_ = 0;
     std::vector<std::string> failures_;
     std::vector<HeardCue> cues_;
+    std::vector<RecordedGame> records_;
 };
 
 // Decodes UTF-8 leniently: a malformed byte becomes U+FFFD.

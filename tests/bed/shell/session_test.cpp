@@ -87,6 +87,7 @@ public:
     void leaveFullScreen() override { calls.push_back("leave full screen"); }
     void toggleMute() override { calls.push_back("mute"); }
     void pausedChanged(bool paused) override { calls.push_back(paused ? "paused" : "going on"); }
+    void gameRecorded(const GameRecord&) override { calls.push_back("recorded"); }
     void report(const std::string& text) override { calls.push_back("failure " + text); }
 };
 
@@ -121,7 +122,7 @@ TEST_F(GameSessionFrontEnd, HearsEachKeyForTheWindowsAndEachChangeOfPauseOnce)
     expectCalls({"paused"});
     EXPECT_FALSE(session.nextWake()) << "a paused game wakes nothing";
     session.newGame();
-    expectCalls({"going on", "resize 1024x768"});
+    expectCalls({"recorded", "going on", "resize 1024x768"});
     EXPECT_TRUE(session.nextWake());
 }
 
@@ -143,7 +144,7 @@ TEST_F(GameSessionFrontEnd, AfterTheCloseNothingComesInAndNothingTicks)
 {
     session.windowShown(false);
     session.typed(U"q");
-    expectCalls({"resize 1024x768", "close"});
+    expectCalls({"resize 1024x768", "recorded", "close"});
     EXPECT_TRUE(session.closed());
     EXPECT_FALSE(session.nextWake());
     const int planeLeft = session.game().Image2.left();
