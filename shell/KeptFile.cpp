@@ -1,8 +1,9 @@
 #include "shell/KeptFile.h"
 
+#include "app/SystemError.h"
+
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <random>
 #include <vector>
@@ -19,9 +20,10 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".saving-";
 constexpr std::size_t kTemporaryRandomLength = 6;
 
+// The English words of the line, whatever the player's locale.
 std::string reason(int error)
 {
-    return std::strerror(error);
+    return systemErrorText(error);
 }
 
 // Closed however the function that opened it ends; a close whose failure
