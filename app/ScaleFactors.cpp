@@ -57,7 +57,8 @@ ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
         if (trimmed(entry).empty())
             continue;
         const std::size_t equals = entry.rfind('=');
-        const bool sane = saneScaleFactor(equals == std::string_view::npos ? entry : entry.substr(equals + 1)).has_value();
+        const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
+        const bool sane = saneScaleFactor(factor).has_value();
         std::string& into = sane ? checked.kept : checked.refused;
         if (!into.empty())
             into += sane ? ";" : ", ";

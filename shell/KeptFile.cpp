@@ -20,12 +20,6 @@ namespace {
 constexpr std::string_view kTemporaryMark = ".saving-";
 constexpr std::size_t kTemporaryRandomLength = 6;
 
-// The English words of the line, whatever the player's locale.
-std::string reason(int error)
-{
-    return systemErrorText(error);
-}
-
 // Closed however the function that opened it ends; a close whose failure
 // matters is made with close().
 class Descriptor {
@@ -57,14 +51,18 @@ private:
     int fd_;
 };
 
+std::string kindOf(mode_t mode)
+{
+    return S_ISDIR(mode)                     ? "a folder"
+           : S_ISFIFO(mode)                  ? "a FIFO"
+           : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+           : S_ISSOCK(mode)                  ? "a socket"
+                                             : "something else";
+}
+
 std::string notRegular(mode_t mode)
 {
-    const char* kind = S_ISDIR(mode)                     ? "a folder"
-                       : S_ISFIFO(mode)                  ? "a FIFO"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                       : S_ISSOCK(mode)                  ? "a socket"
-                                                         : "something else";
-    return std::string("not a regular file but ") + kind;
+    return "not a regular file but " + kindOf(mode);
 }
 
 std::string folderOf(const std::string& path)
@@ -105,18 +103,24 @@ std::string temporaryName(const std::string& name)
     return temporary;
 }
 
-// A temporary file of ours that a killed run left: old, and held by no one.
-// A save in progress holds its lock; the age covers the moment between its
-// making the file and taking the lock.
-bool leftBehind(int folder, const char* entry)
+// Takes away a temporary file of ours that a killed run left: old, and held
+// by no one. A save in progress holds its lock; the age covers the moment
+// between its making the file and taking the lock.
+void removeIfLeftBehind(int folder, const char* entry)
 {
+    // Looked at before it is opened, as anything of that name could be
+    // there; and again once open, in case it was replaced meanwhile.
+    struct stat named{};
+    if (::fstatat(folder, entry, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)
+        || named.st_uid != ::geteuid() || std::time(nullptr) - named.st_mtime < kStaleTemporaryAge)
+        return;
     const Descriptor file(::openat(folder, entry, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status{};
-    if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-        return false;
-    if (std::time(nullptr) - status.st_mtime < kStaleTemporaryAge)
-        return false;
-    return ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+    struct stat opened{};
+    if (!file.valid() || ::fstat(file.get(), &opened) != 0 || opened.st_ino != named.st_ino
+        || opened.st_dev != named.st_dev)
+        return;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(folder, entry, 0);
 }
 
 // Best effort, and silent: what is left is only litter.
@@ -130,8 +134,7 @@ void removeLeftTemporaries(const std::string& folder, const std::string& name)
         if (isTemporaryOf(entry->d_name, name))
             found.emplace_back(entry->d_name);
     for (const std::string& entry : found)
-        if (leftBehind(::dirfd(listing), entry.c_str()))
-            ::unlinkat(::dirfd(listing), entry.c_str(), 0);
+        removeIfLeftBehind(::dirfd(listing), entry.c_str());
     ::closedir(listing);
 }
 
@@ -153,21 +156,22 @@ Place placeOf(const std::string& path)
         // No file yet; a folder on the way that is not one is told when the
         // folders are made.
         if (errno != ENOENT && errno != ENOTDIR)
-            place.problem = "cannot look at it: " + reason(errno);
+            place.problem = "cannot look at it: " + systemErrorText(errno);
         return place;
     }
     if (S_ISLNK(status.st_mode)) {
         if (::stat(path.c_str(), &status) != 0) {
-            place.problem = errno == ENOENT ? "a symbolic link to nothing" : "cannot follow the link: " + reason(errno);
+            place.problem =
+                errno == ENOENT ? "a symbolic link to nothing" : "cannot follow the link: " + systemErrorText(errno);
             return place;
         }
         if (!S_ISREG(status.st_mode)) {
-            place.problem = "a symbolic link to something that is " + notRegular(status.st_mode);
+            place.problem = "a symbolic link to " + kindOf(status.st_mode) + ", not to a regular file";
             return place;
         }
         char* resolved = ::realpath(path.c_str(), nullptr);
         if (!resolved) {
-            place.problem = "cannot follow the link: " + reason(errno);
+            place.problem = "cannot follow the link: " + systemErrorText(errno);
             return place;
         }
         place.file = resolved;
@@ -186,7 +190,7 @@ std::optional<std::string> makeFolders(const std::string& folder)
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
-            return "cannot make the folder " + part + ": " + reason(errno);
+            return "cannot make the folder " + part + ": " + systemErrorText(errno);
         if (slash == std::string::npos)
             return std::nullopt;
     }
@@ -221,7 +225,7 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
     if (::stat(path.c_str(), &status) != 0) {
         if (errno != ENOENT) {
             kept.found = KeptContents::Found::Unreadable;
-            kept.problem = reason(errno);
+            kept.problem = systemErrorText(errno);
         }
         return kept;
     }
@@ -234,7 +238,7 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
     // at again.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.valid() || ::fstat(file.get(), &status) != 0) {
-        kept.problem = reason(errno);
+        kept.problem = systemErrorText(errno);
         return kept;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -249,7 +253,7 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            kept.problem = reason(errno);
+            kept.problem = systemErrorText(errno);
             return kept;
         }
         if (n == 0)
@@ -284,7 +288,7 @@ std::optional<std::string> keepFile(const std::string& path, std::string_view by
         temporary = folder + "/" + temporaryName(name);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return "cannot make a new file in " + folder + ": " + reason(errno);
+            return "cannot make a new file in " + folder + ": " + systemErrorText(errno);
     }
     Descriptor file(fd);
     // Held until the file is closed: tells a later run's clean-up that the
@@ -296,7 +300,7 @@ std::optional<std::string> keepFile(const std::string& path, std::string_view by
         ::fchmod(file.get(), place.mode);
 
     auto failed = [&temporary](const char* step) {
-        const std::string problem = std::string(step) + ": " + reason(errno);
+        const std::string problem = std::string(step) + ": " + systemErrorText(errno);
         ::unlink(temporary.c_str());
         return problem;
     };

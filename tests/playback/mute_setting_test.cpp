@@ -153,10 +153,11 @@ ChildRun inChild(const std::function<int()>& body)
     }
     ::close(pipe[1]);
     ChildRun run;
-    const auto until = std::chrono::steady_clock::now() + kDeadline;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + kDeadline;
     // Read until the child closes its end (it has ended) or the deadline.
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
         pollfd ready{pipe[0], POLLIN, 0};
         if (left.count() <= 0 || ::poll(&ready, 1, int(left.count())) == 0)
             break;
