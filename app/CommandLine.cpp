@@ -115,8 +115,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         if (qtOption->name == "platform") {
             commandLine.qt.platform = value;
             commandLine.qt.platformAt = i;
-        }
-        else if (qtOption->name == "display")
+        } else if (qtOption->name == "display")
             commandLine.qt.display = value;
     }
     return commandLine;

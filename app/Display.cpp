@@ -73,6 +73,7 @@ void overrideAskedPlatform(const std::string& platform, const QtArguments& argum
     // Qt reads the command line's platform over the environment's.
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     if (arguments.platformAt > 0) {
+        // Read by QApplication, which keeps argv for the whole run.
         static std::string value;
         value = platform;
         argv[arguments.platformAt] = value.data();

@@ -91,6 +91,7 @@ for asked in "-platform offscreen" "--platform offscreen" "QT_QPA_PLATFORM=offsc
         *"zardavi: "*kijelz*) fail "with $asked the game refused: $out" ;;
     esac
 done
+
 # A scale factor that is no finite number from 0.25 to 8 is refused in one
 # line and left out, and the game plays on: the line is waited for, then the
 # game, still running, is stopped.
