@@ -1,5 +1,7 @@
 #include "app/Display.h"
 
+#include "app/ScaleFactors.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,11 +9,7 @@
 #include <QtGlobal>
 
 #include <cstdlib>
-#include <cstring>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace zardavi {
@@ -22,34 +20,6 @@ std::string environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-// Whether the compositor WAYLAND_DISPLAY names takes a connection. A name
-// left behind in the environment of a session that is gone must not cost the
-// player the game: Qt would abort on it, while XWayland may still be there.
-bool waylandReachable()
-{
-    const std::string name = environment("WAYLAND_DISPLAY");
-    if (name.empty())
-        return false;
-    std::string path = name;
-    if (name.front() != '/') {
-        const std::string runtime = environment("XDG_RUNTIME_DIR");
-        if (runtime.empty())
-            return false;
-        path = runtime + "/" + name;
-    }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return false;
-    const bool reached = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(socket);
-    return reached;
 }
 
 bool waylandPluginInstalled()
@@ -69,19 +39,45 @@ bool waylandPluginInstalled()
 
 Session currentSession()
 {
-    return {environment("QT_QPA_PLATFORM"), waylandReachable(), waylandPluginInstalled()};
+    Session session;
+    session.askedPlatform = environment("QT_QPA_PLATFORM");
+    session.waylandNamed = !environment("WAYLAND_DISPLAY").empty();
+    session.waylandPluginInstalled = waylandPluginInstalled();
+    return session;
 }
 
-std::string chosenPlatform(const QtArguments& arguments, const Session& session)
+PlatformChoice choosePlatform(const QtArguments& arguments, const Session& session)
 {
-    if (!arguments.platform.empty())
-        return arguments.platform;
-    if (!session.askedPlatform.empty())
-        return session.askedPlatform;
+    const std::string& asked = arguments.platform.empty() ? session.askedPlatform : arguments.platform;
+    if (!asked.empty()) {
+        // "wayland", "wayland-egl", or a list of platforms to try that starts
+        // with one of them: Qt tries the next only if the first fails to
+        // connect, not if it connects and waits.
+        if (asked.rfind("wayland", 0) != 0)
+            return {asked, std::nullopt};
+        const WaylandAnswer answer = session.askWayland();
+        if (answer.answered)
+            return {asked, std::nullopt};
+        return {"xcb", "a Wayland nem érhető el, a játék X11-en indul (Wayland unavailable: " + answer.problem
+                           + "; starting on X11 instead)"};
+    }
     // -display names an X server: asked for, it is where the game goes.
-    if (arguments.display.empty() && session.waylandReachable && session.waylandPluginInstalled)
-        return "wayland";
-    return "xcb";
+    if (arguments.display.empty() && session.waylandNamed && session.waylandPluginInstalled
+        && session.askWayland().answered)
+        return {"wayland", std::nullopt};
+    return {"xcb", std::nullopt};
+}
+
+void overrideAskedPlatform(const std::string& platform, const QtArguments& arguments, char* argv[])
+{
+    // Qt reads the command line's platform over the environment's.
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    if (arguments.platformAt > 0) {
+        // Read by QApplication, which keeps argv for the whole run.
+        static std::string value;
+        value = platform;
+        argv[arguments.platformAt] = value.data();
+    }
 }
 
 std::string chosenDisplay(const QtArguments& arguments)
@@ -96,6 +92,7 @@ void prepareQtEnvironment(const std::string& platform)
     // platform given on the command line still wins over this.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
+    refuseBadScaleFactors();
     // The scene is laid out in pixels of a 96-dpi desktop; on a desktop set
     // to a larger scale Qt draws it that much larger, at the screen's own
     // resolution. A fractional factor is kept as it is, not rounded: the
@@ -104,8 +101,8 @@ void prepareQtEnvironment(const std::string& platform)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // The game repaints a few small boxes many times a second. Through shared
     // memory each of those costs an X round trip and a wake-up of Qt's event
-    // reader; sent over the socket they cost a third less CPU, and the rare
-    // full-window paint (3 MB) still takes only a few milliseconds.
+    // reader; sent over the socket they cost less CPU, and the rare
+    // full-window paint is still quick (docs/performance.md has the figures).
     qputenv("QT_XCB_NO_MITSHM", "1");
 }
 

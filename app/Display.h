@@ -3,8 +3,10 @@
 // display can be reached at all, and handing queued requests to the server.
 #pragma once
 
+#include "app/WaylandProbe.h"
 #include "shell/CommandLine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,23 +18,40 @@ namespace zardavi {
 struct Session {
     // QT_QPA_PLATFORM: a platform the user asked Qt for.
     std::string askedPlatform;
-    // WAYLAND_DISPLAY names a compositor that answers.
-    bool waylandReachable = false;
+    // WAYLAND_DISPLAY is set: the desktop is a Wayland one.
+    bool waylandNamed = false;
     // Qt's Wayland plugin (Debian's qt6-wayland) is installed.
     bool waylandPluginInstalled = false;
+    // Asks the compositor Qt would connect to for a first round trip; only
+    // called where the game would go there, since a hung one costs time.
+    std::function<WaylandAnswer()> askWayland = askSessionWayland;
 };
 Session currentSession();
 
+struct PlatformChoice {
+    std::string platform;
+    // Where the player asked for Wayland and no compositor answers: the line
+    // that says so, and that the game starts on X11 instead.
+    std::optional<std::string> fallback;
+};
+
 // The platform Qt will run on: the one asked for on the command line, else
 // in QT_QPA_PLATFORM, else Wayland in a Wayland session Qt can serve natively,
-// else X11 (which on a Wayland desktop is XWayland).
-std::string chosenPlatform(const QtArguments& arguments, const Session& session = currentSession());
+// else X11 (which on a Wayland desktop is XWayland). Wayland only where its
+// compositor answers: one that does not, or closes the connection, would
+// keep Qt waiting for ever or end it, where X11 may be there.
+PlatformChoice choosePlatform(const QtArguments& arguments, const Session& session = currentSession());
+
+// Makes Qt run on a platform other than the one the player asked for, in the
+// environment and on the command line (ARGV as parseCommandLine read it).
+void overrideAskedPlatform(const std::string& platform, const QtArguments& arguments, char* argv[]);
 
 // The X display Qt will open: -display, else DISPLAY. Empty when neither.
 std::string chosenDisplay(const QtArguments& arguments);
 
-// Settings Qt reads from the environment, the chosen platform among them;
-// made before the QApplication.
+// Settings Qt reads from the environment, the chosen platform among them,
+// and a scale Qt would be told that is no sane one taken out; made before
+// the QApplication.
 void prepareQtEnvironment(const std::string& platform = "xcb");
 
 // Whether a display can be reached before Qt tries, so that a machine without
@@ -52,7 +71,7 @@ public:
 
     // Closes the trial connection; call once Qt has its own. Closed earlier, it
     // could be the last client of a bare X server, which then resets itself
-    // and keeps Qt waiting for a twentieth of a second.
+    // and keeps Qt waiting while it does.
     void release();
 
 private:

@@ -19,13 +19,21 @@ int main(int argc, char* argv[])
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
     if (commandLine.action != zardavi::CommandLine::Action::Play)
         return zardavi::answerWithoutPlaying(commandLine);
-    const std::string platform = zardavi::chosenPlatform(commandLine.qt);
-    zardavi::DisplayCheck display(commandLine.qt, platform);
+    const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt);
+    zardavi::DisplayCheck display(commandLine.qt, platform.platform);
+    // One line, however it ends: without X either, why Wayland was not used
+    // goes on the same line.
+    const std::string fallback = platform.fallback ? *platform.fallback : "";
     if (display.problem()) {
-        std::fprintf(stderr, "zardavi: %s\n", display.problem()->c_str());
+        std::fprintf(stderr, "zardavi: %s%s%s\n", fallback.c_str(), fallback.empty() ? "" : "; ",
+                     display.problem()->c_str());
         return 1;
     }
-    zardavi::prepareQtEnvironment(platform);
+    if (platform.fallback) {
+        std::fprintf(stderr, "zardavi: %s\n", fallback.c_str());
+        zardavi::overrideAskedPlatform(platform.platform, commandLine.qt, argv);
+    }
+    zardavi::prepareQtEnvironment(platform.platform);
     zardavi::useOnlyEmbeddedFonts();
 
     QApplication application(argc, argv);

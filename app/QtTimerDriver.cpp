@@ -1,6 +1,6 @@
 #include "app/QtTimerDriver.h"
 
-#include "app/SystemError.h"
+#include "shell/SystemError.h"
 
 #include <QSocketNotifier>
 

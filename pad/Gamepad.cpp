@@ -29,7 +29,7 @@ void Gamepad::start()
     if (watch_)
         return;
     watch_ = std::make_unique<DeviceWatch>([this] { padAnnounced(); }, options_.classInputDir);
-    if (padPresent(options_.classInputDir))
+    if (options_.virtualPad || padPresent(options_.classInputDir))
         padAnnounced();
 }
 
@@ -39,7 +39,7 @@ void Gamepad::padAnnounced()
         return;
     if (!sdl_) {
         std::string problem;
-        sdl_ = SdlPads::start(options_.library, problem);
+        sdl_ = SdlPads::start(options_.library, problem, options_.virtualPad);
         if (!sdl_) {
             // Said once: the keyboard game goes on as before.
             failed_ = true;

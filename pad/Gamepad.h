@@ -24,6 +24,11 @@ public:
         std::string classInputDir = "/sys/class/input";
         const char* library = SdlPads::kLibrary;
         KeyRepeat repeat;
+        // SDL's virtual pad, plugged in as the pad layer starts, as if a pad
+        // were there: for tests of the whole program with a pad and no
+        // hardware (the session under valgrind). It never moves; a player
+        // who asks for it only has SDL loaded for nothing.
+        bool virtualPad = false;
     };
 
     Gamepad(PadControls::Actions actions, std::function<PadControls::Focus()> focus, Options options);

@@ -17,6 +17,7 @@ Gamepad::Options padOptions()
 {
     Gamepad::Options options;
     options.repeat = keyRepeatFromRate(QGuiApplication::styleHints()->keyboardAutoRepeatRate());
+    options.virtualPad = qEnvironmentVariable("ZARDAVI_TEST_VIRTUAL_PAD") == QLatin1String("1");
     return options;
 }
 

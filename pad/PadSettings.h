@@ -1,5 +1,5 @@
 // The pad's settings from the desktop: a held direction repeats as a held
-// key does there.
+// key does there. And from the environment, the tests' virtual pad.
 #pragma once
 
 #include "pad/Gamepad.h"
@@ -13,6 +13,7 @@ constexpr int kQtUntoldRepeatRate = 30;
 // default to give. Qt 6.4 tells no repeat delay, so that stays X's.
 KeyRepeat keyRepeatFromRate(int rate);
 
+// With SDL's virtual pad where ZARDAVI_TEST_VIRTUAL_PAD is 1.
 Gamepad::Options padOptions();
 
 } // namespace zardavi

@@ -1,5 +1,7 @@
 #include "pad/SdlPads.h"
 
+#include "pad/VirtualPadDesc.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -29,6 +31,8 @@ struct SdlApi {
 #define ZARDAVI_DECLARE(name) decltype(&::name) name = nullptr;
     ZARDAVI_SDL_FUNCTIONS(ZARDAVI_DECLARE)
 #undef ZARDAVI_DECLARE
+    // Only for the virtual pad, so not needed to play.
+    decltype(&::SDL_JoystickAttachVirtualEx) SDL_JoystickAttachVirtualEx = nullptr;
 };
 
 namespace {
@@ -54,6 +58,8 @@ const SdlApi* loadApi(const char* library, std::string& problem)
     }
     ZARDAVI_SDL_FUNCTIONS(ZARDAVI_RESOLVE)
 #undef ZARDAVI_RESOLVE
+    found.SDL_JoystickAttachVirtualEx =
+        reinterpret_cast<decltype(&::SDL_JoystickAttachVirtualEx)>(dlsym(handle, "SDL_JoystickAttachVirtualEx"));
     api = found;
     loadedFrom = library;
     return &api;
@@ -63,7 +69,7 @@ constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER;
 
 } // namespace
 
-std::unique_ptr<SdlPads> SdlPads::start(const char* library, std::string& problem)
+std::unique_ptr<SdlPads> SdlPads::start(const char* library, std::string& problem, bool withVirtualPad)
 {
     const SdlApi* api = loadApi(library, problem);
     if (!api)
@@ -81,6 +87,15 @@ std::unique_ptr<SdlPads> SdlPads::start(const char* library, std::string& proble
     // a pad sending nonsense could fill.
     api->SDL_JoystickEventState(SDL_IGNORE);
     api->SDL_GameControllerEventState(SDL_IGNORE);
+    if (withVirtualPad) {
+        const SDL_VirtualJoystickDesc desc = virtualPadDesc("Zardavi virtual pad");
+        if (!api->SDL_JoystickAttachVirtualEx || api->SDL_JoystickAttachVirtualEx(&desc) < 0) {
+            problem = "no virtual pad: ";
+            problem += api->SDL_JoystickAttachVirtualEx ? api->SDL_GetError() : "SDL has none";
+            api->SDL_QuitSubSystem(kSubsystems);
+            return nullptr;
+        }
+    }
     return std::unique_ptr<SdlPads>(new SdlPads(*api));
 }
 

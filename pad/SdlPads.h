@@ -20,9 +20,10 @@ class SdlPads {
 public:
     static constexpr const char* kLibrary = "libSDL2-2.0.so.0";
 
-    // Loads the library (once a run) and starts its game-controller part.
-    // On failure gives nothing and says why in problem.
-    static std::unique_ptr<SdlPads> start(const char* library, std::string& problem);
+    // Loads the library (once a run) and starts its game-controller part,
+    // with SDL's virtual pad plugged in when asked. On failure gives nothing
+    // and says why in problem.
+    static std::unique_ptr<SdlPads> start(const char* library, std::string& problem, bool withVirtualPad = false);
     ~SdlPads();
     SdlPads(const SdlPads&) = delete;
     SdlPads& operator=(const SdlPads&) = delete;

@@ -112,9 +112,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             return refuse("a(z) " + std::string(argument) + " kapcsoló után hiányzik az érték (option "
                           + std::string(argument) + " needs a value)");
         const std::string value = argv[++i];
-        if (qtOption->name == "platform")
+        if (qtOption->name == "platform") {
             commandLine.qt.platform = value;
-        else if (qtOption->name == "display")
+            commandLine.qt.platformAt = i;
+        } else if (qtOption->name == "display")
             commandLine.qt.display = value;
     }
     return commandLine;

@@ -12,6 +12,9 @@ namespace zardavi {
 struct QtArguments {
     std::string platform;
     std::string display;
+    // Where the platform's value is in argv (0 when not given), so that one
+    // the game cannot use can be replaced before Qt reads it.
+    int platformAt = 0;
 };
 
 struct CommandLine {

@@ -1,22 +1,25 @@
 #include "sound/MuteSetting.h"
 
-#include <QDir>
+#include "shell/KeptFile.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <string>
 
 namespace zardavi {
 namespace {
 
 constexpr char kMuted[] = "muted";
 constexpr char kOn[] = "on";
+// Far more than either word with any white space an editor may add; a file
+// longer than this is not ours.
+constexpr std::size_t kMaxBytes = 64;
 
-void complain(const QString& path, const char* hungarian, const QString& english)
+void complain(const QString& path, const char* hungarian, const std::string& english)
 {
-    std::fprintf(stderr, "zardavi: %s: %s (%s)\n", qUtf8Printable(path), hungarian, qUtf8Printable(english));
+    std::fprintf(stderr, "zardavi: %s: %s (%s)\n", qUtf8Printable(path), hungarian, english.c_str());
 }
 
 } // namespace
@@ -28,30 +31,32 @@ QString muteSettingPath()
 
 bool loadMuted(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    const KeptContents kept = readKeptFile(QFile::encodeName(path).toStdString(), kMaxBytes);
+    switch (kept.found) {
+    case KeptContents::Found::Nothing:
         return false;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        const QString why = file.isOpen() || QFileInfo(path).isDir() ? QStringLiteral("a folder") : file.errorString();
-        complain(path, "nem olvasható, a hang szól", QStringLiteral("unreadable, sound on: ") + why);
+    case KeptContents::Found::Unreadable:
+        complain(path, "nem olvasható, a hang szól", "unreadable, sound on: " + kept.problem);
         return false;
+    case KeptContents::Found::TooLong:
+        complain(path, "érthetetlen beállítás, a hang szól", "malformed, sound on: " + kept.problem);
+        return false;
+    case KeptContents::Found::Contents:
+        break;
     }
-    // A few bytes at most: anything longer is not ours.
-    const QByteArray word = file.read(64).trimmed();
+    const QByteArray word = QByteArray::fromStdString(kept.bytes).trimmed();
     if (word == kMuted)
         return true;
     if (word != kOn)
-        complain(path, "érthetetlen beállítás, a hang szól", QStringLiteral("malformed, sound on"));
+        complain(path, "érthetetlen beállítás, a hang szól", "malformed, sound on");
     return false;
 }
 
 bool saveMuted(const QString& path, bool muted)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const QByteArray word = QByteArray(muted ? kMuted : kOn) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(word) != word.size() || !file.commit()) {
-        complain(path, "nem menthető", QStringLiteral("not saved: ") + file.errorString());
+    const std::string word = std::string(muted ? kMuted : kOn) + '\n';
+    if (const auto problem = keepFile(QFile::encodeName(path).toStdString(), word)) {
+        complain(path, "nem menthető", "not saved: " + *problem);
         return false;
     }
     return true;

@@ -10,12 +10,13 @@ namespace zardavi {
 QString muteSettingPath();
 
 // Muted only when the file says so. No file means sound on; a file that
-// cannot be read or says something else means sound on too, with one line
-// on standard error.
+// cannot be read (or is no regular file) or says something else means sound
+// on too, with one line on standard error.
 bool loadMuted(const QString& path);
 
-// Replaces the file whole or not at all: a crash or a full disk leaves the
-// one before. On failure one line on standard error, and false.
+// Replaces the file whole or not at all (see shell/KeptFile.h): a crash or a
+// full disk leaves the one before. On failure one line on standard error
+// naming the file and why, and false; the game plays on.
 bool saveMuted(const QString& path, bool muted);
 
 } // namespace zardavi

@@ -15,22 +15,25 @@ import sys
 # The shell's lower part: what the rules are handed. The rest of shell/ (the
 # game session and what it owns) sits above the rules.
 TIME = {"shell/Clock.h", "shell/PausableTime.h", "shell/TimerService.h", "shell/FailureSink.h"}
+# And the files the game keeps, below whatever keeps one.
+FILES = {"shell/KeptFile.h", "shell/SystemError.h"}
 
 # layer: the layers its files may include. A layer is a folder, or "time".
 BELOW = {
     "scene": {"scene"},
     "time": {"time"},
+    "files": {"files"},
     "game": {"game", "scene", "time"},
-    "shell": {"shell", "time", "game", "scene"},
-    "sound": {"sound", "game"},
+    "shell": {"shell", "files", "time", "game", "scene"},
+    "sound": {"sound", "game", "files"},
     "pad": {"pad"},
     "screen": {"screen", "scene"},
     "info": {"info", "screen"},
-    "app": {"app", "info", "screen", "sound", "pad", "shell", "time", "game", "scene"},
+    "app": {"app", "info", "screen", "sound", "pad", "shell", "files", "time", "game", "scene"},
 }
 
 # Plain C++: no window system, no sound server, no SDL.
-QT_FREE = {"scene", "time", "game", "shell"}
+QT_FREE = {"scene", "time", "files", "game", "shell"}
 QT_FREE_FILES = {"sound/Mixer.h", "sound/Mixer.cpp", "pad/PadControls.h", "pad/PadControls.cpp",
                  "pad/PadDevices.h", "pad/PadDevices.cpp"}
 FOREIGN = re.compile(r"#include\s*<(Q[A-Za-z]*|SDL[^>]*|pulse/[^>]*|xcb/[^>]*)>")
@@ -39,15 +42,18 @@ LOCAL = re.compile(r'#include\s*"([a-z]+/[A-Za-z0-9_./]+)"')
 
 def layer_of(path):
     """The layer of a file named by its path from the tree's root."""
-    if path in TIME or path.replace(".cpp", ".h") in TIME:
+    header = path.replace(".cpp", ".h")
+    if header in TIME:
         return "time"
+    if header in FILES:
+        return "files"
     return path.split("/", 1)[0]
 
 
 def problems(tree):
     found = []
     for folder in BELOW:
-        if folder == "time":
+        if folder in ("time", "files"):
             continue
         for source in sorted((tree / folder).glob("*.[ch]*")):
             path = source.relative_to(tree).as_posix()

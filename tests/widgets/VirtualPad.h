@@ -4,6 +4,8 @@
 // game stopping SDL when it sees no pad.
 #pragma once
 
+#include "pad/VirtualPadDesc.h"
+
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
@@ -33,14 +35,7 @@ public:
 
     void plugIn()
     {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "Zardavi test pad";
+        const SDL_VirtualJoystickDesc desc = virtualPadDesc("Zardavi test pad");
         index_ = SDL_JoystickAttachVirtualEx(&desc);
         if (index_ < 0)
             throw std::runtime_error(SDL_GetError());

@@ -67,6 +67,14 @@ TEST_P(CommandLineTest, Parses)
     EXPECT_EQ(parsed.muted, c.muted);
     EXPECT_EQ(parsed.qt.platform, c.qtPlatform);
     EXPECT_EQ(parsed.qt.display, c.qtDisplay);
+    // Where the platform's value is, for the start to replace one it cannot use.
+    if (c.qtPlatform.empty()) {
+        EXPECT_EQ(parsed.qt.platformAt, 0);
+    } else {
+        ASSERT_GT(parsed.qt.platformAt, 0);
+        ASSERT_LT(std::size_t(parsed.qt.platformAt), argv.size());
+        EXPECT_EQ(argv[std::size_t(parsed.qt.platformAt)], c.qtPlatform);
+    }
     if (c.action == Action::Refuse) {
         EXPECT_NE(parsed.problem.find(c.problemMentions), std::string::npos) << parsed.problem;
         EXPECT_EQ(parsed.problem.find('\n'), std::string::npos) << "not one line: " << parsed.problem;

@@ -1,9 +1,12 @@
 #!/bin/bash
 # The built game under valgrind's memcheck in a real X window, for a short
-# session: start, steer, launch, the information window and back, then the
-# enemy is left to take the city (or shoot the plane down), and q. There must
-# be no memory error and no definite leak; the suppression file holds only
-# what the platform's libraries leave, each entry with its reason.
+# session with a gamepad plugged in: start, steer, launch, the information
+# window and back, then the enemy is left to take the city (or shoot the
+# plane down), and q. There must be no memory error and no definite leak;
+# the suppression file holds only what the platform's libraries leave, each
+# entry with its reason. The pad is SDL's virtual one, which the game plugs
+# in itself (ZARDAVI_TEST_VIRTUAL_PAD): SDL is loaded and started as for a
+# real pad once the first frame is drawn, and stays until the end.
 #   valgrind_session.sh GAME-BINARY SUPPRESSION-FILE
 #
 # Under memcheck the game runs many times slower, but its timers keep real
@@ -47,7 +50,7 @@ game_over() {
 
 start_display none
 STARTED=$(now_s)
-valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
+ZARDAVI_TEST_VIRTUAL_PAD=1 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --errors-for-leak-kinds=definite \
     --show-leak-kinds=definite --num-callers=40 --child-silent-after-fork=yes \
     --suppressions="$SUPPRESSIONS" --gen-suppressions=all -s --log-file="$LOG" \
     "$GAME" >"$WORK/game.log" 2>&1 &
@@ -56,6 +59,9 @@ GAME_WINDOW=$(timeout 180 xdotool search --sync --onlyvisible --class zardavi 2>
 [ -n "$GAME_WINDOW" ] || fail "no game window under memcheck: $(tail -n 20 "$LOG")"
 poll 120 "the game window was not drawn" drawn
 echo "drawn after $(($(now_s) - STARTED)) s"
+sdl_loaded() { grep -q 'libSDL2' "/proc/$GAME_PID/maps"; }
+poll 120 "the game did not start SDL for its virtual pad" sdl_loaded
+echo "SDL started for the pad after $(($(now_s) - STARTED)) s"
 
 xdotool type --delay 50 ddddddwwf
 sleep 2

@@ -1,4 +1,4 @@
-#include "app/SystemError.h"
+#include "shell/SystemError.h"
 
 #include <cstring>
 

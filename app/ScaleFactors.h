@@ -1,0 +1,35 @@
+// The scale Qt is told to draw at through the environment, checked before
+// Qt reads it. Qt takes any positive number it can read: at 0, nan or inf it
+// never shows a window and says nothing, and at 1000 it makes the largest
+// window X allows and gigabytes of memory behind it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zardavi {
+
+inline constexpr double kLeastScaleFactor = 0.25;
+inline constexpr double kGreatestScaleFactor = 8;
+
+// The factor TEXT gives, when it is a finite number from 0.25 to 8 (with
+// white space around it, as Qt allows).
+std::optional<double> saneScaleFactor(std::string_view text);
+
+// QT_SCREEN_SCALE_FACTORS: factors separated by ';', each for the screen in
+// that place or, as NAME=FACTOR, for the screen of that name.
+struct ScreenScaleFactors {
+    // The sane entries, as they were written; empty when none is.
+    std::string kept;
+    // The others, separated by ", "; empty when all are sane.
+    std::string refused;
+};
+ScreenScaleFactors checkScreenScaleFactors(std::string_view value);
+
+// Takes a QT_SCALE_FACTOR or a QT_SCREEN_SCALE_FACTORS entry that is not
+// sane out of the environment, with one line for each of the two that had
+// one, so that Qt draws as if it had never been set.
+void refuseBadScaleFactors();
+
+} // namespace zardavi
