@@ -1,0 +1,48 @@
+// What the game keeps of the games played, in its data folder
+// ($XDG_DATA_HOME/zardavi): the replay of the last game, the replays of the
+// five fastest victories, and the results (see docs/replays.md). Two games
+// running at once keep one table: each change is made under a lock on the
+// folder, to the table as it is on disk then. A file that cannot be written
+// says so in one line and the game plays on; a results file that cannot be
+// read is put aside, never overwritten.
+#pragma once
+
+#include "shell/ReplayFile.h"
+#include "shell/Results.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zardavi {
+
+class KeptGames {
+public:
+    // `say` takes each line for the player (standard error, in the game).
+    KeptGames(std::string folder, std::function<void(const std::string&)> say);
+
+    // A game's record is complete: it is the last game now, it is counted,
+    // and a victory among the fastest keeps its replay. Returns the place
+    // of a victory among the fastest (0 is a new record).
+    std::optional<std::size_t> keep(const Replay& replay);
+
+    // The results as kept now: none kept yet, or unreadable, is none.
+    Results results() const;
+    // The replay of the fastest victory, if any is kept.
+    std::optional<std::string> fastestReplay() const;
+
+    std::string replaysFolder() const { return folder_ + "/replays"; }
+    std::string resultsFile() const { return folder_ + "/results"; }
+    static constexpr const char* kLastGame = "last.zardavi-replay";
+
+private:
+    // Reads the results to change them: a file that cannot be read is put
+    // aside (its name and why said once) and the count starts afresh.
+    Results readForChange() const;
+    void write(const std::string& path, const std::string& bytes) const;
+
+    std::string folder_;
+    std::function<void(const std::string&)> say_;
+};
+
+} // namespace zardavi
