@@ -1,24 +1,39 @@
 // Start-up: the application and its title, the game window with its timers,
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
-#include "shell/CommandLine.h"
 #include "app/Display.h"
 #include "app/QtShell.h"
+#include "app/WatchWindow.h"
 #include "screen/Fonts.h"
+#include "shell/CommandLine.h"
+#include "shell/KeptGames.h"
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
+#include <variant>
 
 int main(int argc, char* argv[])
 {
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
     if (commandLine.action != zardavi::CommandLine::Action::Play)
         return zardavi::answerWithoutPlaying(commandLine);
+    // A replay that cannot be watched is said before any window is opened.
+    std::optional<zardavi::Replay> replay;
+    if (!commandLine.watch.empty()) {
+        auto read = zardavi::KeptGames::readReplayFile(commandLine.watch);
+        if (const auto* why = std::get_if<std::string>(&read)) {
+            std::fprintf(stderr, "zardavi: %s: %s\n", commandLine.watch.c_str(), why->c_str());
+            return 2;
+        }
+        replay = std::get<zardavi::Replay>(std::move(read));
+    }
     const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt);
     zardavi::DisplayCheck display(commandLine.qt, platform.platform);
     // One line, however it ends: without X either, why Wayland was not used
@@ -43,11 +58,20 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopFileName));
     const bool fontsLoaded = zardavi::loadEmbeddedFonts();
 
+    if (replay) {
+        zardavi::WatchWindow watch(std::move(*replay), QString::fromLocal8Bit(commandLine.watch.c_str()),
+                                   [] { QCoreApplication::quit(); });
+        watch.show();
+        return QApplication::exec();
+    }
+
     try {
         const bool fullScreen = commandLine.fullScreen;
         const QString muteSetting = zardavi::muteSettingPath();
         const bool muted = commandLine.muted || zardavi::loadMuted(muteSetting);
-        zardavi::QtShell shell({muted, muteSetting});
+        // Where the games played are kept: $XDG_DATA_HOME/zardavi.
+        const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        zardavi::QtShell shell({muted, muteSetting}, gamesFolder);
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

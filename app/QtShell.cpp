@@ -4,6 +4,7 @@
 
 #include "app/AppTitle.h"
 #include "app/Display.h"
+#include "shell/CommandLine.h"
 #include "sound/MuteSetting.h"
 #include "sound/SoundBank.h"
 
@@ -14,11 +15,61 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <QTimer>
+
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 namespace zardavi {
 
 namespace {
+
+// Under the end texts ("Kilépés: \" q \"" stands at 296), in the scene's pixels.
+constexpr double kEndLineFromTop = 340;
+constexpr const char* kNoVictoryYet = "Még nincs megőrzött győzelem";
+
+// The present moment for a replay's header: ISO 8601, UTC.
+std::string utcNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// A game's time as a player reads it: "1:02,3".
+QString playTime(Micros time)
+{
+    const long tenths = static_cast<long>(time / 100'000);
+    return QStringLiteral("%1:%2,%3").arg(tenths / 600).arg(tenths / 10 % 60, 2, 10, QLatin1Char('0')).arg(tenths % 10);
+}
+
+// The line under a game's end texts: a victory's time, whether it is a new
+// record, and how to play again. None for a game that did not end.
+QString endLineFor(const GameRecord& record, std::optional<std::size_t> place)
+{
+    const QString again = QString::fromUtf8("Új játék: F2");
+    switch (record.outcome) {
+    case GameOutcome::Victory: {
+        QString line = QString::fromUtf8("Idő: %1").arg(playTime(record.duration));
+        if (place == std::size_t{0})
+            line += QString::fromUtf8(" – új rekord!");
+        else if (place)
+            line += QString::fromUtf8(" – %1. legjobb").arg(*place + 1);
+        return line + QString::fromUtf8("  ·  ") + again;
+    }
+    case GameOutcome::ShotDown:
+    case GameOutcome::CityTaken:
+        return again;
+    case GameOutcome::Quit:
+    case GameOutcome::Abandoned:
+        break;
+    }
+    return {};
+}
 
 // The pictures the first frame needs: those for the screen's density, or
 // for the scene fitted to the whole screen when the game starts there.
@@ -38,13 +89,18 @@ int startingDensity(bool fullScreen)
 
 } // namespace
 
-QtShell::QtShell(SoundSetup sound)
+QtShell::QtShell(SoundSetup sound, QString gamesFolder)
     : output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
     , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_}))
     , window_(session_->game(), pictures_, *session_)
     , notice_(new Notice(window_.view()))
+    , endLine_(new Notice(window_.view(), kEndLineFromTop))
+    , kept_(gamesFolder.isEmpty() ? nullptr
+                                  : std::make_unique<KeptGames>(gamesFolder.toStdString(), [](const std::string& line) {
+                                        std::fprintf(stderr, "zardavi: %s\n", line.c_str());
+                                    }))
     , driver_(*session_, failures_)
 {
     failures_.setOwner(&window_);
@@ -124,8 +180,47 @@ void QtShell::pausedChanged(bool paused)
     sound_.setSilenced(paused);
 }
 
-void QtShell::gameRecorded(const GameRecord&)
+QtShell::~QtShell() = default;
+
+void QtShell::gameRecorded(const GameRecord& record)
 {
+    std::optional<std::size_t> place;
+    if (kept_)
+        place = kept_->keep({{gameVersion(), utcNow()}, record});
+    if (const QString line = endLineFor(record, place); !line.isEmpty())
+        endLine_->showUntilHidden(line);
+}
+
+void QtShell::newGameBegun()
+{
+    endLine_->hide();
+}
+
+void QtShell::watchFastestVictory()
+{
+    const auto path = kept_ ? kept_->fastestReplay() : std::nullopt;
+    if (!path) {
+        notice_->showText(QString::fromUtf8(kNoVictoryYet));
+        return;
+    }
+    auto read = KeptGames::readReplayFile(*path);
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "zardavi: %s: %s\n", path->c_str(), why->c_str());
+        notice_->showText(QString::fromUtf8(kNoVictoryYet));
+        return;
+    }
+    // The game waits, paused, while its best is watched.
+    session_->setPaused(true);
+    watch_ = std::make_unique<WatchWindow>(std::get<Replay>(std::move(read)), QString::fromStdString(*path), [this] {
+        QTimer::singleShot(0, &window_, [this] {
+            watch_.reset();
+            window_.takeKeyboard();
+        });
+    });
+    watch_->move(window_.pos());
+    watch_->show();
+    watch_->activateWindow();
+    watch_->raise();
 }
 
 void QtShell::closeGameWindow()

@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
 #include "app/QtTimerDriver.h"
+#include "app/WatchWindow.h"
 #include "info/Unit3.h"
 #include "pad/Gamepad.h"
 #include "screen/Notice.h"
@@ -12,6 +13,7 @@
 #include "shell/Clock.h"
 #include "shell/FrontEnd.h"
 #include "shell/GameSession.h"
+#include "shell/KeptGames.h"
 #include "sound/PulseOutput.h"
 #include "sound/Sound.h"
 
@@ -29,7 +31,10 @@ struct SoundSetup {
 
 class QtShell final : private FrontEnd {
 public:
-    explicit QtShell(SoundSetup sound = {});
+    // `gamesFolder`: where the games played are kept (their replays and
+    // results); empty for nowhere.
+    explicit QtShell(SoundSetup sound = {}, QString gamesFolder = {});
+    ~QtShell() override;
 
     // Shows the game window, which runs the first activation; in full
     // screen when asked. Then decodes the pictures its first frame needs,
@@ -52,6 +57,10 @@ public:
     bool closed() const { return session_->closed(); }
     Sound& sound() { return sound_; }
     Notice& notice() { return *notice_; }
+    // The line under the end texts: a victory's time, and F2.
+    Notice& endLine() { return *endLine_; }
+    // The replay being watched over the game, if one is.
+    WatchWindow* watchWindow() { return watch_.get(); }
 
 private:
     // A key from the pad, as if pressed on the game window.
@@ -66,6 +75,9 @@ private:
     void leaveFullScreen() override;
     // m: sound off or on, shown for a moment and remembered.
     void toggleMute() override;
+    // v: the fastest victory's replay over the paused game.
+    void watchFastestVictory() override;
+    void newGameBegun() override;
     void pausedChanged(bool paused) override;
     void gameRecorded(const GameRecord& record) override;
 
@@ -79,6 +91,9 @@ private:
     PictureSet pictures_;
     GameWindow window_;
     Notice* notice_;
+    Notice* endLine_;
+    std::unique_ptr<KeptGames> kept_;
+    std::unique_ptr<WatchWindow> watch_;
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_;
     std::unique_ptr<Gamepad> gamepad_;

@@ -41,6 +41,10 @@ install(CODE "
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${_entry}\")
 ")
 
+# The replay files' type, by their name and their first line.
+install(FILES ${_packaging}/zardavi-replay.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${ZARDAVI_APPSTREAM_ID}.xml)
+
 foreach(size IN LISTS ZARDAVI_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/zardavi-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

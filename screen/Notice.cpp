@@ -3,24 +3,26 @@
 #include "screen/Fonts.h"
 #include "screen/SceneView.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
 namespace zardavi {
 namespace {
 
-// In the scene's pixels: the text's height, its margin, and how far below
-// the scene's top edge it stands.
+// In the scene's pixels: the text's height and its margin.
 constexpr double kTextPixels = 22;
 constexpr double kMargin = 8;
-constexpr double kFromTop = 12;
 
 } // namespace
 
-Notice::Notice(SceneView& view)
+Notice::Notice(SceneView& view, double fromTop)
     : QWidget(&view)
     , view_(view)
+    , fromTop_(fromTop)
 {
+    // A lasting line goes with the scene when the view fits it anew.
+    view.installEventFilter(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hideLater_.setSingleShot(true);
@@ -31,6 +33,13 @@ Notice::Notice(SceneView& view)
 
 void Notice::showText(const QString& text)
 {
+    showUntilHidden(text);
+    hideLater_.start();
+}
+
+void Notice::showUntilHidden(const QString& text)
+{
+    hideLater_.stop();
     text_ = text;
     QFont font(familyFor("Tahoma"));
     font.setBold(true);
@@ -40,7 +49,17 @@ void Notice::showText(const QString& text)
     update();
     show();
     raise();
-    hideLater_.start();
+}
+
+bool Notice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &view_ && event->type() == QEvent::Resize && !text_.isEmpty()) {
+        QFont resized = font();
+        resized.setPixelSize(qRound(kTextPixels * view_.fit()));
+        setFont(resized);
+        place();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Notice::place()
@@ -49,7 +68,7 @@ void Notice::place()
     const QFontMetrics metrics(font());
     const int margin = qRound(kMargin * fit);
     const QSize size(metrics.horizontalAdvance(text_) + 2 * margin, metrics.height() + margin);
-    const QPointF sceneTop = view_.offset() + QPointF(SceneView::kSceneRect.width() * fit / 2, kFromTop * fit);
+    const QPointF sceneTop = view_.offset() + QPointF(SceneView::kSceneRect.width() * fit / 2, fromTop_ * fit);
     setGeometry(QRect(QPoint(qRound(sceneTop.x() - size.width() / 2.0), qRound(sceneTop.y())), size));
 }
 

@@ -1,7 +1,8 @@
 // A short message over the game's scene, such as the sound switched off or
-// on: shown for a moment at the top of the scene, then gone. It belongs to
-// the view, not to the scene, and is drawn at the screen's own resolution,
-// sized to the scene as the view fits it.
+// on: shown for a moment at the top of the scene, then gone; or a line that
+// stays until it is hidden, such as a victory's time under the end texts. It
+// belongs to the view, not to the scene, and is drawn at the screen's own
+// resolution, sized to the scene as the view fits it.
 #pragma once
 
 #include <QString>
@@ -16,19 +17,26 @@ class Notice final : public QWidget {
 public:
     static constexpr int kShownMillis = 1500;
 
-    explicit Notice(SceneView& view);
+    // `fromTop`: how far below the scene's top edge it stands, in the
+    // scene's pixels.
+    explicit Notice(SceneView& view, double fromTop = kAtTheTop);
+    static constexpr double kAtTheTop = 12;
 
     // Shows the text, in place of any before it, for kShownMillis.
     void showText(const QString& text);
+    // Shows the text, in place of any before it, until hidden.
+    void showUntilHidden(const QString& text);
     const QString& text() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
 
     SceneView& view_;
+    double fromTop_;
     QString text_;
     QTimer hideLater_;
 };

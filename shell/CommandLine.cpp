@@ -56,6 +56,8 @@ constexpr const char* kHelp =
     "      --version     kiírja a játék változatát, és kilép\n"
     "      --fullscreen  teljes képernyőn indul\n"
     "      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)\n"
+    "      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);\n"
+    "                    a FÁJL magában is elég\n"
     "\n"
     "A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,\n"
     "-style) a játék továbbadja a Qt-nek.\n"
@@ -64,7 +66,9 @@ constexpr const char* kHelp =
     "X11-en. A -platform xcb mindig az X11-et választja.\n"
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
-    "F11 teljes képernyő.\n"
+    "F11 teljes képernyő, v a leggyorsabb győzelem visszajátszása.\n"
+    "A játék a legjobb eredményeket és a visszajátszásokat a\n"
+    "~/.local/share/zardavi mappában őrzi.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
     "Back információ.\n";
 
@@ -89,6 +93,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         }
         if (argument == "--mute") {
             commandLine.muted = true;
+            continue;
+        }
+        if (argument == "--watch" || (argument.substr(0, 1) != "-" && !argument.empty())) {
+            if (!commandLine.watch.empty())
+                return refuse("egyszerre egy játék játszható vissza (one replay at a time)");
+            if (argument == "--watch" && i + 1 == argc)
+                return refuse("a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
+            commandLine.watch = argument == "--watch" ? argv[++i] : std::string(argument);
+            if (commandLine.watch.empty())
+                return refuse("a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
             continue;
         }
         // Qt reads its options with one dash or two.
@@ -128,7 +142,7 @@ int answerWithoutPlaying(const CommandLine& commandLine)
         std::fputs(kHelp, stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::printf("zardavi %s\n", ZARDAVI_VERSION);
+        std::printf("zardavi %s\n", gameVersion());
         return 0;
     case CommandLine::Action::Refuse:
     case CommandLine::Action::Play:
@@ -136,6 +150,11 @@ int answerWithoutPlaying(const CommandLine& commandLine)
     }
     std::fprintf(stderr, "zardavi: %s\n", commandLine.problem.c_str());
     return 2;
+}
+
+const char* gameVersion()
+{
+    return ZARDAVI_VERSION;
 }
 
 } // namespace zardavi

@@ -23,6 +23,9 @@ struct CommandLine {
     bool fullScreen = false;
     // --mute: starts with the sound off, whatever was chosen last time.
     bool muted = false;
+    // --watch FILE, or FILE alone (as a file manager opens one): a kept
+    // game to watch instead of playing.
+    std::string watch;
     // Qt's -platform and -display, when given: the display check before Qt
     // starts must look where Qt will.
     QtArguments qt;
@@ -31,6 +34,9 @@ struct CommandLine {
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The game's version, as --version prints it and a replay keeps it.
+const char* gameVersion();
 
 // Prints the help, the version or the problem of a command line whose action
 // is not Play, and returns the program's exit status: 0, or 2 for a refusal.

@@ -42,6 +42,7 @@ ExtraKeys::ExtraKeys(const PausableTime& time, Actions actions)
         {"Space", kRepeats, kNotWhilePaused, asCharacter(U'f')},
         {"F2", kOnce, kWhilePaused, [this] { actions_.newGame(); }},
         {"M", kOnce, kWhilePaused, [this] { actions_.toggleMute(); }},
+        {"V", kOnce, kWhilePaused, [this] { actions_.watchFastest(); }},
         {"F11", kOnce, kWhilePaused, [this] { actions_.toggleFullScreen(); }},
         {"Esc", kOnce, kWhilePaused, [this] { actions_.leaveFullScreen(); }},
     };

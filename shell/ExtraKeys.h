@@ -1,6 +1,6 @@
 // The keys beyond the game's seven characters, read in this one place for the
 // real window and the replay bed alike (the game session owns it): p pauses
-// and resumes, the arrows and
+// and resumes, v shows the replay of the fastest victory, the arrows and
 // Space stand for w, a, s, d and f, m switches the sound off and on, F2
 // starts a new game, F11 and Escape switch full screen. What any other key types goes to the game as
 // characters. While paused the game's time stands still and only q, and the
@@ -31,6 +31,7 @@ public:
         std::function<void()> toggleFullScreen;
         std::function<void()> leaveFullScreen;
         std::function<void()> toggleMute;
+        std::function<void()> watchFastest;
     };
 
     // `time` says whether the game is paused; it must outlive this.

@@ -23,11 +23,15 @@ public:
     virtual void toggleFullScreen() = 0;
     virtual void leaveFullScreen() = 0;
     virtual void toggleMute() = 0;
+    // v: the replay of the fastest victory, watched over the paused game.
+    virtual void watchFastestVictory() = 0;
     // The game was paused or goes on again: what must stop with it stops.
     virtual void pausedChanged(bool paused) = 0;
     // A game's record is complete: the game ended, was left for a new one,
     // or the program is closing.
     virtual void gameRecorded(const GameRecord& record) = 0;
+    // F2's new game has begun: what was shown of the last one's end goes.
+    virtual void newGameBegun() = 0;
 };
 
 } // namespace zardavi

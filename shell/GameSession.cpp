@@ -122,6 +122,7 @@ Session::Session(Surroundings surroundings)
                        .toggleFullScreen = [this] { frontEnd_.toggleFullScreen(); },
                        .leaveFullScreen = [this] { frontEnd_.leaveFullScreen(); },
                        .toggleMute = [this] { frontEnd_.toggleMute(); },
+                       .watchFastest = [this] { frontEnd_.watchFastestVictory(); },
                    })
 {
     timers_.setScheduleListener([this] {
@@ -255,6 +256,7 @@ void Session::newGame()
     recorder_.begin(now());
     recorder_.event(now(), RecordedEvent::Kind::Shown);
     run([this] { form1_.NewGame(); });
+    frontEnd_.newGameBegun();
     if (--depth_ == 0)
         eventOver();
 }

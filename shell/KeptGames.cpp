@@ -146,6 +146,22 @@ Results KeptGames::results() const
     return std::holds_alternative<Results>(read) ? std::get<Results>(read) : Results{};
 }
 
+std::variant<Replay, std::string> KeptGames::readReplayFile(const std::string& path)
+{
+    const KeptContents kept = readKeptFile(path, kMostReplayBytes);
+    switch (kept.found) {
+    case KeptContents::Found::Nothing:
+        return std::string("no such file");
+    case KeptContents::Found::TooLong:
+        return std::string("longer than any replay the game writes");
+    case KeptContents::Found::Unreadable:
+        return kept.problem;
+    case KeptContents::Found::Contents:
+        break;
+    }
+    return readReplay(kept.bytes);
+}
+
 std::optional<std::string> KeptGames::fastestReplay() const
 {
     const Results kept = results();

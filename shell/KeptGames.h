@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace zardavi {
 
@@ -30,6 +31,9 @@ public:
     Results results() const;
     // The replay of the fastest victory, if any is kept.
     std::optional<std::string> fastestReplay() const;
+
+    // A replay file read whole, or why not, in a few English words.
+    static std::variant<Replay, std::string> readReplayFile(const std::string& path);
 
     std::string replaysFolder() const { return folder_ + "/replays"; }
     std::string resultsFile() const { return folder_ + "/results"; }

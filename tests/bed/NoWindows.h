@@ -13,6 +13,8 @@ struct NoWindows final : FrontEnd {
     void toggleFullScreen() override {}
     void leaveFullScreen() override {}
     void toggleMute() override {}
+    void watchFastestVictory() override {}
+    void newGameBegun() override {}
     void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord&) override {}
 };

@@ -87,6 +87,8 @@ private:
     void toggleFullScreen() override {}
     void leaveFullScreen() override {}
     void toggleMute() override {}
+    void watchFastestVictory() override {}
+    void newGameBegun() override {}
     void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord& record) override;
     void report(const std::string& text) override { failures_.push_back(text); }

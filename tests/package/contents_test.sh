@@ -57,7 +57,8 @@ expected=$(
         /usr/share/doc/zardavi/copyright \
         /usr/share/lintian/overrides/zardavi \
         /usr/share/man/man6/zardavi.6.gz \
-        /usr/share/metainfo/$id.metainfo.xml
+        /usr/share/metainfo/$id.metainfo.xml \
+        /usr/share/mime/packages/$id.xml
     for size in 16 22 24 32 48 64 72 96 128 256; do
         echo "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
@@ -121,7 +122,8 @@ changelog_version=$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)
 desktop=$root/usr/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
-[ "$exec_line" = /usr/games/zardavi ] || fail "the desktop entry starts '$exec_line', not /usr/games/zardavi"
+[ "$exec_line" = "/usr/games/zardavi %f" ] || fail "the desktop entry starts '$exec_line', not '/usr/games/zardavi %f'"
+grep -qx 'MimeType=application/x-zardavi-replay;' "$desktop" || fail "the desktop entry does not open replay files"
 
 appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli rejects the AppStream data"
 # Even its pedantic hints, but one: the id keeps the capital of the game's

@@ -47,6 +47,7 @@ protected:
                              .toggleFullScreen = [this] { window.fullScreen().toggle(); },
                              .leaveFullScreen = [this] { window.fullScreen().leave(); },
                              .toggleMute = [this] { ++muteToggles; },
+                             .watchFastest = [] {},
                          }};
     // What the window tells the game.
     struct Events final : GameEvents {

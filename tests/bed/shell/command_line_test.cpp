@@ -22,6 +22,7 @@ struct CommandLineCase {
     std::string qtDisplay = {};
     std::string problemMentions = {};
     bool muted = false;
+    std::string watch = {};
 };
 
 const CommandLineCase kCommandLineCases[] = {
@@ -40,11 +41,17 @@ const CommandLineCase kCommandLineCases[] = {
     {"QtWindowOptions", {"-qwindowgeometry", "800x600", "-style", "fusion", "-name", "z"}, Action::Play},
     {"Mute", {"--mute"}, Action::Play, false, "", "", "", true},
     {"MuteWithOtherOptions", {"--fullscreen", "-platform", "xcb", "--mute"}, Action::Play, true, "xcb", "", "", true},
-    {"MuteTakesNoValue", {"--mute", "on"}, Action::Refuse, false, "", "", "on"},
+    // A file alone is a replay to watch, as a file manager opens one: its
+    // reading says what is wrong with it.
+    {"MuteTakesNoValueTheRestIsAFile", {"--mute", "on"}, Action::Play, false, "", "", "", true, "on"},
     {"UnknownOption", {"--bogus"}, Action::Refuse, false, "", "", "--bogus"},
     {"UnknownShortOption", {"-x"}, Action::Refuse, false, "", "", "-x"},
     {"UnknownAfterAGoodOne", {"--fullscreen", "--full-screen"}, Action::Refuse, false, "", "", "--full-screen"},
-    {"PlainArgument", {"level2"}, Action::Refuse, false, "", "", "level2"},
+    {"PlainArgumentIsAReplay", {"best.zardavi-replay"}, Action::Play, false, "", "", "", false, "best.zardavi-replay"},
+    {"Watch", {"--watch", "-x.zardavi-replay", "--fullscreen"}, Action::Play, true, "", "", "", false, "-x.zardavi-replay"},
+    {"WatchMissingItsFile", {"--watch"}, Action::Refuse, false, "", "", "--watch"},
+    {"TwoReplays", {"a.zardavi-replay", "--watch", "b.zardavi-replay"}, Action::Refuse, false, "", "", "one replay"},
+    {"AnEmptyArgument", {""}, Action::Refuse, false, "", "", "unexpected argument"},
     {"EqualsOnAnOptionTakingTheNextArgument", {"-platform=xcb"}, Action::Refuse, false, "", "", "-platform=xcb"},
     {"QtOptionMissingItsValue", {"-display"}, Action::Refuse, false, "", "", "-display"},
 };
@@ -65,6 +72,7 @@ TEST_P(CommandLineTest, Parses)
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.fullScreen, c.fullScreen);
     EXPECT_EQ(parsed.muted, c.muted);
+    EXPECT_EQ(parsed.watch, c.watch);
     EXPECT_EQ(parsed.qt.platform, c.qtPlatform);
     EXPECT_EQ(parsed.qt.display, c.qtDisplay);
     // Where the platform's value is, for the start to replace one it cannot use.

@@ -71,6 +71,8 @@ struct Watcher final : FrontEnd, FailureSink {
     void toggleFullScreen() override {}
     void leaveFullScreen() override {}
     void toggleMute() override {}
+    void watchFastestVictory() override {}
+    void newGameBegun() override {}
     void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord& record) override { records.push_back(record); }
     void report(const std::string& text) override { failures.push_back(text); }

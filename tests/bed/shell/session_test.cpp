@@ -86,6 +86,8 @@ public:
     void toggleFullScreen() override { calls.push_back("full screen"); }
     void leaveFullScreen() override { calls.push_back("leave full screen"); }
     void toggleMute() override { calls.push_back("mute"); }
+    void watchFastestVictory() override { calls.push_back("watch"); }
+    void newGameBegun() override { calls.push_back("new game"); }
     void pausedChanged(bool paused) override { calls.push_back(paused ? "paused" : "going on"); }
     void gameRecorded(const GameRecord&) override { calls.push_back("recorded"); }
     void report(const std::string& text) override { calls.push_back("failure " + text); }
@@ -122,7 +124,7 @@ TEST_F(GameSessionFrontEnd, HearsEachKeyForTheWindowsAndEachChangeOfPauseOnce)
     expectCalls({"paused"});
     EXPECT_FALSE(session.nextWake()) << "a paused game wakes nothing";
     session.newGame();
-    expectCalls({"recorded", "going on", "resize 1024x768"});
+    expectCalls({"recorded", "going on", "resize 1024x768", "new game"});
     EXPECT_TRUE(session.nextWake());
 }
 

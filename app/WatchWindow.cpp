@@ -1,0 +1,131 @@
+#include "app/WatchWindow.h"
+
+#include "app/AppTitle.h"
+#include "game/Unit1.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include <cstdio>
+
+namespace zardavi {
+
+namespace {
+
+// Where the banner stands: under the city's skyline, clear of the labels.
+constexpr double kBannerFromTop = 730;
+
+} // namespace
+
+WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , replay_(std::move(replay))
+    , name_(std::move(name))
+    , closed_(std::move(closed))
+    , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(*this),
+                                           static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
+    , view_(new SceneView(playback_->session().game(), pictures_, this))
+    , pause_(new PauseOverlay(*view_))
+    , banner_(new Notice(*view_, kBannerFromTop))
+{
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(SceneView::kSceneRect.size());
+    view_->setGeometry(rect());
+    pause_->hide();
+    banner_->showUntilHidden(QString::fromUtf8(kBanner));
+    next_.setSingleShot(true);
+    next_.setTimerType(Qt::PreciseTimer);
+    connect(&next_, &QTimer::timeout, this, [this] { playDue(); });
+    clock_.start();
+    playDue();
+}
+
+WatchWindow::~WatchWindow() = default;
+
+Micros WatchWindow::watched() const
+{
+    return watchedBefore_ + (paused_ ? 0 : clock_.nsecsElapsed() / 1000);
+}
+
+void WatchWindow::playDue()
+{
+    playback_->playUntil(watched());
+    view_->paintIfDue();
+    if (playback_->departure()) {
+        std::fprintf(stderr, "zardavi: %s: %s\n", name_.toLocal8Bit().constData(), playback_->departure()->c_str());
+        banner_->showUntilHidden(QString::fromUtf8(kDeparted));
+        return;
+    }
+    if (playback_->over()) {
+        banner_->showUntilHidden(QString::fromUtf8(kOver));
+        return;
+    }
+    if (!paused_) {
+        const Micros wait = playback_->nextAt() - watched();
+        next_.start(static_cast<int>(std::max<Micros>(0, (wait + 999) / 1000)));
+    }
+}
+
+void WatchWindow::setPaused(bool paused)
+{
+    if (paused == paused_ || over())
+        return;
+    if (paused) {
+        watchedBefore_ = watched();
+        paused_ = true;
+        next_.stop();
+    } else {
+        paused_ = false;
+        clock_.restart();
+        playDue();
+    }
+    pause_->setVisible(paused);
+}
+
+void WatchWindow::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    switch (event->key()) {
+    case Qt::Key_P:
+        setPaused(!paused_);
+        break;
+    case Qt::Key_Q:
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        // The player's keys do not steer a replay.
+        break;
+    }
+}
+
+bool WatchWindow::focusNextPrevChild(bool)
+{
+    return false;
+}
+
+void WatchWindow::closeEvent(QCloseEvent* event)
+{
+    next_.stop();
+    event->accept();
+    if (closed_)
+        closed_();
+}
+
+void WatchWindow::report(const std::string& text)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    std::fprintf(stderr, "zardavi: %s: %s\n", name_.toLocal8Bit().constData(), text.c_str());
+}
+
+} // namespace zardavi
