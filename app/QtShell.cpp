@@ -4,6 +4,7 @@
 
 #include "app/AppTitle.h"
 #include "app/Display.h"
+#include "app/ResultsText.h"
 #include "shell/CommandLine.h"
 #include "sound/MuteSetting.h"
 #include "sound/SoundBank.h"
@@ -38,37 +39,6 @@ std::string utcNow()
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
-}
-
-// A game's time as a player reads it: "1:02,3".
-QString playTime(Micros time)
-{
-    const long tenths = static_cast<long>(time / 100'000);
-    return QStringLiteral("%1:%2,%3").arg(tenths / 600).arg(tenths / 10 % 60, 2, 10, QLatin1Char('0')).arg(tenths % 10);
-}
-
-// The line under a game's end texts: a victory's time, whether it is a new
-// record, and how to play again. None for a game that did not end.
-QString endLineFor(const GameRecord& record, std::optional<std::size_t> place)
-{
-    const QString again = QString::fromUtf8("Új játék: F2");
-    switch (record.outcome) {
-    case GameOutcome::Victory: {
-        QString line = QString::fromUtf8("Idő: %1").arg(playTime(record.duration));
-        if (place == std::size_t{0})
-            line += QString::fromUtf8(" – új rekord!");
-        else if (place)
-            line += QString::fromUtf8(" – %1. legjobb").arg(*place + 1);
-        return line + QString::fromUtf8("  ·  ") + again;
-    }
-    case GameOutcome::ShotDown:
-    case GameOutcome::CityTaken:
-        return again;
-    case GameOutcome::Quit:
-    case GameOutcome::Abandoned:
-        break;
-    }
-    return {};
 }
 
 // The pictures the first frame needs: those for the screen's density, or
@@ -232,6 +202,7 @@ void QtShell::closeGameWindow()
 
 void QtShell::showInfoWindow()
 {
+    form3().setBestResults(resultsLines(kept_ ? kept_->results() : Results{}));
     form3().showOn(window_.screen());
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kLines[] = {
     "' p ' : Szünet",
     "' m ' : Hang ki / be",
+    "' v ' : A leggyorsabb győzelem visszajátszása",
     "F2 : Új játék",
     "F11 : Teljes képernyő",
     "Nyilak : Irányítás",
@@ -20,9 +21,6 @@ constexpr const char* kLines[] = {
     "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",
 };
 
-// Between the memo and this box, and inside the box around the text.
-constexpr int kGap = 16;
-constexpr int kPadding = 6;
 constexpr int kGameWidth = 1024;
 
 } // namespace
@@ -40,14 +38,14 @@ MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     setFocusPolicy(Qt::NoFocus);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setMargin(kPadding);
+    setMargin(kBoxPadding);
     QPalette green = palette();
     green.setColor(QPalette::Window, kMoneyGreen);
     setPalette(green);
     setAutoFillBackground(true);
     // The window's font, as the memo has it. A line too long for what is
     // left of a screen of the game's width wraps.
-    const int left = memo.right() + 1 + kGap;
+    const int left = memo.right() + 1 + kBoxGap;
     setWordWrap(true);
     const int width = std::min(sizeHint().width(), kGameWidth - left);
     setGeometry(left, memo.top(), width, heightForWidth(width));

@@ -7,8 +7,11 @@
 
 namespace zardavi {
 
-// The memo's background, which the box beside it takes too.
+// The memo's background, which the boxes beside it take too, with their
+// distance from it and the room inside them around their text.
 inline const QColor kMoneyGreen(192, 220, 192);
+inline constexpr int kBoxGap = 16;
+inline constexpr int kBoxPadding = 6;
 
 class MoreKeys final : public QLabel {
 public:

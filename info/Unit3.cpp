@@ -1,5 +1,6 @@
 #include "info/Unit3.h"
 
+#include "info/BestResults.h"
 #include "info/MoreKeys.h"
 
 #include "screen/Fonts.h"
@@ -117,6 +118,12 @@ TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
     Memo1->installEventFilter(this);
 
     moreKeys_ = new MoreKeys(Memo1->geometry(), this);
+    bestResults_ = new BestResults(Memo1->geometry(), this);
+}
+
+void TForm3::setBestResults(const QStringList& lines)
+{
+    bestResults_->setLines(lines);
 }
 
 void TForm3::showOn(QScreen* screen)

@@ -4,6 +4,7 @@
 // hidden again; the game runs on behind it.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,7 @@ class QScreen;
 
 namespace zardavi {
 
+class BestResults;
 class MoreKeys;
 
 class TForm3 final : public QWidget {
@@ -37,6 +39,9 @@ public:
 
     // Not one of the design's controls: no tab stop, nothing to click.
     const MoreKeys* moreKeys() const { return moreKeys_; }
+    // Nor this: the best results, as the game gives them before a showing.
+    const BestResults* bestResults() const { return bestResults_; }
+    void setBestResults(const QStringList& lines);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,6 +52,7 @@ private:
 
     std::function<void()> onHidden_;
     MoreKeys* moreKeys_ = nullptr;
+    BestResults* bestResults_ = nullptr;
 };
 
 } // namespace zardavi

@@ -22,8 +22,9 @@ while IFS='|' read -r prefix exec; do
     [ -z "$written" ] || fail "installing with prefix $prefix wrote into the build tree: $written"
     desktop=$WORK/dest$prefix/share/applications/io.github.zardavi.Zardavi.desktop
     [ -f "$desktop" ] || fail "no menu entry at $desktop: $(cd "$WORK/dest" && find . -name '*.desktop')"
-    [ "$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")" = "$exec" ] ||
-        fail "with prefix $prefix the menu entry starts '$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")', not $exec"
+    # The game by its full path, given the file a file manager opens with it.
+    [ "$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")" = "$exec %f" ] ||
+        fail "with prefix $prefix the menu entry starts '$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")', not $exec %f"
     [ -x "$WORK/dest$exec" ] || fail "with prefix $prefix there is no program at $exec"
     grep -qx "$exec" "$build/install_manifest.txt" &&
         grep -qx "${desktop#"$WORK/dest"}" "$build/install_manifest.txt" ||

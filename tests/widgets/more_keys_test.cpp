@@ -1,6 +1,8 @@
 // The keys beyond the memo's seven on the information window: a box of its
 // own beside the memo, written as the memo writes its keys, which leaves the
 // design's controls where and as they are.
+#include "app/ResultsText.h"
+#include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "info/Unit3.h"
 
@@ -18,7 +20,8 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
     TForm3 form{[] {}};
     // Each key is bound to its action by no-break spaces, shown as spaces.
     EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' ').split(u'\n'),
-              QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be", "F2 : Új játék",
+              QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be",
+                           "' v ' : A leggyorsabb győzelem visszajátszása", "F2 : Új játék",
                            "F11 : Teljes képernyő", "Nyilak : Irányítás", "Szóköz : Rakéta",
                            "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"}));
     EXPECT_EQ(form.moreKeys()->font(), form.Memo1->font());
@@ -48,6 +51,34 @@ TEST(MoreKeys, SitsBesideTheMemoOnAScreenOfTheGamesSize)
             ink += qGray(image.pixel(x, y)) < 100;
     EXPECT_GT(ink, 200);
     EXPECT_EQ(image.pixel(box.right() - 2, box.bottom() - 2), QColor(192, 220, 192).rgb());
+}
+
+// The best results, left of the memo: what the game gives it, under its
+// title, clear of the window's own controls however many lines it has.
+TEST(BestResults, ShowsTheGivenLinesLeftOfTheMemo)
+{
+    TForm3 form{[] {}};
+    form.setGeometry(0, 0, 1024, 768);
+    Results results;
+    for (Micros seconds : {95, 61, 130, 77, 88, 140})
+        count(results, GameOutcome::Victory, {seconds * 1'000'000, 2, 7, "2027-01-02T18:00:00Z", "r"});
+    count(results, GameOutcome::ShotDown, {});
+    const QStringList lines = resultsLines(results);
+    form.setBestResults(lines);
+    const QLabel* box = form.bestResults();
+    EXPECT_EQ(box->text().split(u'\n').first(), "Legjobb eredmények:");
+    EXPECT_EQ(lines.first(), QString::fromUtf8("1. 1:01,0 · 2 élet · 7 kilövés · 2027-01-02"));
+    EXPECT_EQ(lines.last(), QString::fromUtf8("Félbehagyva: 0"));
+    const QRect memo = form.Memo1->geometry();
+    EXPECT_GE(box->geometry().left(), 0);
+    EXPECT_LT(box->geometry().right(), memo.left());
+    EXPECT_EQ(box->geometry().top(), memo.top());
+    EXPECT_LE(box->geometry().bottom(), 767) << "the box leaves a 768-pixel screen";
+    for (const QWidget* control : {static_cast<const QWidget*>(form.Button1),
+                                   static_cast<const QWidget*>(form.StaticText1)})
+        EXPECT_FALSE(box->geometry().intersects(control->geometry())) << control->metaObject()->className();
+    form.setBestResults(resultsLines({}));
+    EXPECT_TRUE(box->text().contains(QString::fromUtf8("Még nincs győzelem.")));
 }
 
 } // namespace
