@@ -19,10 +19,12 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpn
 # PulseAudio server, records it with parec and measures with sox. The
 # Wayland tests run a headless sway (with XWayland, for the game through
 # X11 beside it), type with wtype, take screenshots with grim, and need Qt's
-# Wayland plugin for the game to run on Wayland at all.
+# Wayland plugin for the game to run on Wayland at all. The replay reader's
+# fuzz test is built with clang, whose libFuzzer runtime (and sanitizers')
+# is in libclang-rt-14-dev.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
-  man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland"
+  man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside

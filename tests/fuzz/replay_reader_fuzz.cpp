@@ -1,10 +1,12 @@
 // The replay-file reader under libFuzzer. A replay file comes from anywhere
 // (mailed, downloaded, cut short by a full disk), and what the reader hands
-// back is played into a session that trusts it: a payload index past the
-// inputs, an event after the game's end or a check of an event that never
-// comes would be undefined behaviour there, not a polite refusal. So beyond
-// not crashing, every replay the reader accepts must hold what the session
-// relies on, and must survive being written and read again unchanged.
+// back is played into a session as the game's own history: an event whose
+// time runs backwards or past the record's end would turn the game's clock
+// back or run it on after the end, a check out of order or past the last
+// event would silently never be made, and a payload outside the inputs is a
+// key with no name. So beyond not crashing, every replay the reader accepts
+// must hold what playing it relies on, and must survive being written and
+// read again unchanged.
 #include "shell/ReplayFile.h"
 
 #include <cstddef>
@@ -31,13 +33,16 @@ void checkRecord(const GameRecord& r)
 {
     if (r.duration < 0)
         violated("a negative duration", 0);
+    // The record may go on past the game's end, never stop before it.
+    if (r.recorded < r.duration)
+        violated("a record that stops before its game's end", 0);
     zardavi::Micros last = 0;
     for (std::size_t n = 0; n < r.events.size(); ++n) {
         const RecordedEvent& e = r.events[n];
         if (e.at < last)
             violated("an event's time goes backwards", n);
-        if (e.at > r.duration)
-            violated("an event after the game's duration", n);
+        if (e.at > r.recorded)
+            violated("an event after the record's end", n);
         last = e.at;
         const bool input = e.kind == RecordedEvent::Kind::Key || e.kind == RecordedEvent::Kind::Typed;
         if (input && e.payload >= r.inputs.size())
@@ -49,6 +54,13 @@ void checkRecord(const GameRecord& r)
         if (n > 0 && r.checks[n].afterEvent <= r.checks[n - 1].afterEvent)
             violated("the checks are not in strictly increasing order", n);
     }
+}
+
+// Field by field: clang takes Replay's defaulted == for deleted, as the
+// header's comparison is declared only after it.
+bool same(const Replay& a, const Replay& b)
+{
+    return a.header.gameVersion == b.header.gameVersion && a.header.date == b.header.date && a.record == b.record;
 }
 
 } // namespace
@@ -73,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "the written replay is refused: %s\n--- written:\n%s---\n", why->c_str(), written.c_str());
         violated("writeReplay makes a file readReplay refuses", 0);
     }
-    if (std::get<Replay>(again) != replay) {
+    if (!same(std::get<Replay>(again), replay)) {
         std::fprintf(stderr, "--- written:\n%s---\n", written.c_str());
         violated("the replay read back from writeReplay differs", 0);
     }
