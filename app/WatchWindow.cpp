@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 
 #include <cstdio>
 
@@ -85,7 +86,13 @@ void WatchWindow::setPaused(bool paused)
         clock_.restart();
         playDue();
     }
-    pause_->setVisible(paused);
+    pause_->setVisible(paused_ || gamePaused_);
+}
+
+void WatchWindow::pausedChanged(bool paused)
+{
+    gamePaused_ = paused;
+    pause_->setVisible(paused_ || gamePaused_);
 }
 
 void WatchWindow::keyPressEvent(QKeyEvent* event)
@@ -105,6 +112,14 @@ void WatchWindow::keyPressEvent(QKeyEvent* event)
         // The player's keys do not steer a replay.
         break;
     }
+}
+
+void WatchWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Without a window manager nobody else hands it the keyboard.
+    activateWindow();
+    raise();
 }
 
 bool WatchWindow::focusNextPrevChild(bool)

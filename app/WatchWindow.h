@@ -45,6 +45,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -61,7 +62,9 @@ private:
     void leaveFullScreen() override {}
     void toggleMute() override {}
     void watchFastestVictory() override {}
-    void pausedChanged(bool) override {}
+    // The recorded game's pauses show as the player saw them: a game quit
+    // while paused ends its replay under "SZÜNET".
+    void pausedChanged(bool paused) override;
     void gameRecorded(const GameRecord&) override {}
     void newGameBegun() override {}
     // A failure in the played-back game is the watcher's to hear of, once.
@@ -82,6 +85,7 @@ private:
     // The time watched before the present run of the clock.
     Micros watchedBefore_ = 0;
     bool paused_ = false;
+    bool gamePaused_ = false;
     bool failed_ = false;
 };
 

@@ -21,10 +21,13 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpn
 # X11 beside it), type with wtype, take screenshots with grim, and need Qt's
 # Wayland plugin for the game to run on Wayland at all. The replay reader's
 # fuzz test is built with clang, whose libFuzzer runtime (and sanitizers')
-# is in libclang-rt-14-dev.
+# is in libclang-rt-14-dev. The replay test reads a kept replay's type as a
+# file manager does: update-mime-database from shared-mime-info, gio from
+# libglib2.0-bin.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
-  man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev"
+  man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev
+  shared-mime-info libglib2.0-bin"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside

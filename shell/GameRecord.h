@@ -54,6 +54,9 @@ struct GameRecord {
     GameOutcome outcome = GameOutcome::Abandoned;
     // The game's time at its end, without its pauses.
     Micros duration = 0;
+    // How long the record goes on: past the end while the ended game's
+    // screen still moved.
+    Micros recorded = 0;
     int livesLeft = 0;
     int launches = 0;
 

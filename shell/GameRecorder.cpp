@@ -65,7 +65,7 @@ void GameRecorder::check(const TForm1& game)
     record_.checks.push_back({after, stateHash(game)});
 }
 
-std::optional<GameRecord> GameRecorder::finish(Micros now, GameOutcome outcome, const TForm1& game)
+std::optional<GameRecord> GameRecorder::finish(Micros now, Micros endedAt, GameOutcome outcome, const TForm1& game)
 {
     if (!recording_)
         return std::nullopt;
@@ -76,7 +76,8 @@ std::optional<GameRecord> GameRecorder::finish(Micros now, GameOutcome outcome, 
     // says so at the latest there.
     check(game);
     record_.outcome = outcome;
-    record_.duration = now - start_;
+    record_.duration = endedAt - start_;
+    record_.recorded = now - start_;
     record_.livesLeft = game.state.Lives;
     return std::exchange(record_, GameRecord{});
 }

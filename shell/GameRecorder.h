@@ -32,9 +32,10 @@ public:
     // After each event from outside: the state's hash, once a second.
     void afterEvent(Micros now, const TForm1& game);
 
-    // Ends the record; none when nothing was being recorded, or the game
-    // grew past what a record holds.
-    std::optional<GameRecord> finish(Micros now, GameOutcome outcome, const TForm1& game);
+    // Ends the record at `now`, the game having ended at `endedAt` (the
+    // game's time goes until then); none when nothing was being recorded,
+    // or the game grew past what a record holds.
+    std::optional<GameRecord> finish(Micros now, Micros endedAt, GameOutcome outcome, const TForm1& game);
 
     // The hash a check holds: FNV-1a over the game's state as text.
     static std::uint64_t stateHash(const TForm1& game);

@@ -70,7 +70,10 @@ private:
     Micros now() const { return time_.clock().now(); }
     // Once an event from outside is over: a game that ended is recorded.
     void eventOver();
+    // Ends the record: with the game's own ending if it had one, whatever
+    // ended the record.
     void finishRecord(GameOutcome outcome);
+    bool anyTimerRunning() const;
     // Runs a handler of an event that is not a timer tick: whatever it
     // throws reported, and a driver told that what it changed may wake it
     // at another time.
@@ -101,6 +104,10 @@ private:
     std::function<void()> scheduleListener_;
     int depth_ = 0;
     bool ended_ = false;
+    // A game that has ended, still recorded while what it shows settles (an
+    // explosion's last frames), and when it ended.
+    std::optional<GameOutcome> ending_;
+    Micros endedAt_ = 0;
     bool waking_ = false;
     bool infoShown_ = false;
     bool closed_ = false;
@@ -162,17 +169,34 @@ void Session::eventOver()
         // Read once the event is over: a victory on the tick of a defeat
         // replaces the defeat's texts.
         const std::string_view message = form1_.Label8.text();
-        finishRecord(message == kCitySaved        ? GameOutcome::Victory
-                     : message == kPlaneDestroyed ? GameOutcome::ShotDown
-                                                  : GameOutcome::CityTaken);
+        ending_ = message == kCitySaved        ? GameOutcome::Victory
+                  : message == kPlaneDestroyed ? GameOutcome::ShotDown
+                                               : GameOutcome::CityTaken;
+        endedAt_ = now();
+    }
+    // The record goes on until the ended game's screen stands still, so that
+    // its replay ends on the scene the player is left with.
+    if (ending_ && !anyTimerRunning()) {
+        finishRecord(*ending_);
         return;
     }
     recorder_.afterEvent(now(), form1_);
 }
 
+bool Session::anyTimerRunning() const
+{
+    for (const Timer* timer : {&form1_.Timer1, &form1_.Timer2, &form1_.Timer3, &form1_.Timer4, &form1_.Timer5})
+        if (timer->enabled())
+            return true;
+    return false;
+}
+
 void Session::finishRecord(GameOutcome outcome)
 {
-    if (const auto record = recorder_.finish(now(), outcome, form1_))
+    const GameOutcome ended = ending_.value_or(outcome);
+    const Micros at = ending_ ? endedAt_ : now();
+    ending_.reset();
+    if (const auto record = recorder_.finish(now(), at, ended, form1_))
         frontEnd_.gameRecorded(*record);
 }
 

@@ -32,7 +32,7 @@ public:
     // Whether every event has been played, or the game departed.
     bool over() const { return next_ >= record_.events.size() || departure_.has_value(); }
     // The game time the next event comes at.
-    Micros nextAt() const { return over() ? record_.duration : record_.events[next_].at; }
+    Micros nextAt() const { return over() ? record_.recorded : record_.events[next_].at; }
     // Plays the next event, at its time.
     void step();
     // Plays every event up to game time `until`.

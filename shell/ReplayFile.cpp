@@ -211,6 +211,7 @@ std::string writeReplay(const Replay& replay)
         if (outcome == r.outcome)
             line("outcome " + std::string(name));
     line("duration " + std::to_string(r.duration));
+    line("recorded " + std::to_string(r.recorded));
     line("lives " + std::to_string(r.livesLeft));
     line("launches " + std::to_string(r.launches));
     line("events " + std::to_string(r.events.size()));
@@ -293,6 +294,11 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
     if (!durationValue)
         return fail("expected the game's duration");
     r.duration = *durationValue;
+    const auto recorded = header("recorded");
+    const auto recordedValue = recorded ? number<Micros>(*recorded, kLongestGame) : std::nullopt;
+    if (!recordedValue || *recordedValue < r.duration)
+        return fail("expected how long the record goes on, no shorter than the game");
+    r.recorded = *recordedValue;
     const auto lives = header("lives");
     const auto livesValue = lives ? number<int>(*lives, 99) : std::nullopt;
     if (!livesValue)
@@ -355,8 +361,8 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
         }
         r.events.push_back(e);
     }
-    if (r.duration < last)
-        return fail("the game's duration is shorter than its events");
+    if (r.recorded < last)
+        return fail("the record is shorter than its events");
 
     const auto readings = header("readings");
     const auto readingCount = readings ? number<std::size_t>(*readings, kMostReadings) : std::nullopt;

@@ -20,6 +20,7 @@ struct ReplayHeader {
     std::string gameVersion;
     // When the game was played, as the player's clock said (ISO 8601, UTC).
     std::string date;
+    bool operator==(const ReplayHeader&) const = default;
 };
 
 struct Replay {
@@ -27,11 +28,6 @@ struct Replay {
     GameRecord record;
     bool operator==(const Replay&) const = default;
 };
-
-inline bool operator==(const ReplayHeader& a, const ReplayHeader& b)
-{
-    return a.gameVersion == b.gameVersion && a.date == b.date;
-}
 
 // The format this game writes, and the newest it reads.
 inline constexpr int kReplayFormat = 1;

@@ -15,7 +15,16 @@
 //
 // With --cues it prints, instead of the dumps, every cue the rules gave as
 // "<virtual ms> <cue>" lines, e.g. "1200 MissilesLaunched".
+//
+//   zardavi-replay --play FILE
+//
+// plays a kept game (a .zardavi-replay file) back to its end and prints the
+// game's state there, or says where the game departs from the record.
 #include "game/CueNames.h"
+#include "game/NoCues.h"
+#include "game/StateText.h"
+#include "shell/KeptGames.h"
+#include "shell/Playback.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <iostream>
@@ -45,11 +54,46 @@ int fail(int line, const std::string& why)
 
 } // namespace
 
+// A kept game played back to its end: its last scene, as a dump's lines.
+int playBack(const std::string& path)
+{
+    auto read = zardavi::KeptGames::readReplayFile(path);
+    if (const auto* why = std::get_if<std::string>(&read)) {
+        std::cerr << "zardavi-replay: " << path << ": " << *why << '\n';
+        return 2;
+    }
+    struct Quiet final : zardavi::FrontEnd, zardavi::FailureSink {
+        void closeGameWindow() override {}
+        void showInfoWindow() override {}
+        void resizeGameWindow(int, int) override {}
+        void toggleFullScreen() override {}
+        void leaveFullScreen() override {}
+        void toggleMute() override {}
+        void watchFastestVictory() override {}
+        void pausedChanged(bool) override {}
+        void gameRecorded(const zardavi::GameRecord&) override {}
+        void newGameBegun() override {}
+        void report(const std::string& text) override { std::cerr << "zardavi-replay: " << text << '\n'; }
+    } quiet;
+    const zardavi::Replay& replay = std::get<zardavi::Replay>(read);
+    zardavi::Playback playback(replay.record, quiet, quiet, zardavi::noCues());
+    while (!playback.over())
+        playback.step();
+    if (playback.departure()) {
+        std::cerr << "zardavi-replay: " << path << ": " << *playback.departure() << '\n';
+        return 1;
+    }
+    std::cout << "@ " << replay.record.recorded / 1000 << '\n' << zardavi::stateText(playback.session().game());
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--play")
+        return playBack(argv[2]);
     const bool listCues = argc == 2 && std::string(argv[1]) == "--cues";
     if (argc > 1 && !listCues) {
-        std::cerr << "usage: zardavi-replay [--cues] < script\n";
+        std::cerr << "usage: zardavi-replay [--cues] < script\n       zardavi-replay --play FILE\n";
         return 2;
     }
     std::unique_ptr<zardavi::ReplayBed> bed;

@@ -128,6 +128,15 @@ TEST(GameRecord, EveryKindOfEndingIsRecordedWithItsFigures)
     EXPECT_TRUE(lost.outcome == GameOutcome::CityTaken || lost.outcome == GameOutcome::ShotDown);
     EXPECT_EQ(lost.launches, 0);
     EXPECT_GT(lost.duration, 1'000'000);
+    // Recorded on until the ended game's screen stood still, and played back
+    // to the very scene the player was left with.
+    EXPECT_GE(lost.recorded, lost.duration);
+    Watcher watcher;
+    Playback playback(lost, watcher, watcher, noCues());
+    while (!playback.over())
+        playback.step();
+    EXPECT_EQ(playback.departure(), std::nullopt);
+    EXPECT_EQ(stateText(playback.session().game()), bed.records()[0].finalState);
     // After the end nothing is recorded until F2.
     bed.type("ddd");
     bed.pressF2();

@@ -98,7 +98,7 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         {"cut short in its events", good.substr(0, good.find("\nw ", good.size() / 4)), "the replay ends before its events do"},
         {"cut short at the end", good.substr(0, good.size() - 4), "expected the end of the replay"},
         {"more after the end", good + "w 5\n", "more after the end of the replay"},
-        {"a huge count of events", replaced("events " + std::to_string(events), "events 99999999999"), "line 8: expected the number of events"},
+        {"a huge count of events", replaced("events " + std::to_string(events), "events 99999999999"), "line 9: expected the number of events"},
         {"fewer events than counted", replaced("events " + std::to_string(events), "events " + std::to_string(events + 1)), "an event the game never makes"},
         {"time going backwards", writeReplay(backwards), "the time goes backwards"},
         {"an event the game never makes", replaced("\nw ", "\nz "), "an event the game never makes"},
@@ -127,7 +127,7 @@ TEST(ReplayFile, RandomDamageIsRefusedOrReadNeverTrusted)
         const auto read = readReplay(text);
         if (const auto* replay = std::get_if<Replay>(&read)) {
             for (const RecordedEvent& e : replay->record.events)
-                ASSERT_LE(e.at, replay->record.duration);
+                ASSERT_LE(e.at, replay->record.recorded);
         }
     }
 }
