@@ -110,11 +110,17 @@ class Reader {
 public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    // The next line, split at blanks; false at the end of the text.
+    // The next line, split at blanks; false at the end of the text, where
+    // the line missing is the one a refusal names.
     bool next()
     {
-        if (at_ >= text_.size())
+        if (at_ >= text_.size()) {
+            if (!ended_)
+                ++line_;
+            ended_ = true;
+            fields_.clear();
             return false;
+        }
         const std::size_t end = text_.find('\n', at_);
         const std::string_view line = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
         at_ = end == std::string_view::npos ? text_.size() : end + 1;
@@ -139,6 +145,7 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     int line_ = 0;
+    bool ended_ = false;
     std::vector<std::string_view> fields_;
 };
 

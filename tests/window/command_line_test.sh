@@ -13,8 +13,15 @@ run() {
     ERR=$(cat "$ERRFILE")
 }
 ERRFILE=$(mktemp)
-trap 'rm -f "$ERRFILE"' EXIT
+BAD=$(mktemp -d)
+trap 'rm -rf "$ERRFILE" "$BAD"' EXIT
+# Replays that cannot be watched: refused before any display is looked for.
+printf 'zardavi-replay 9\n' >"$BAD/newer.zardavi-replay"
+printf 'zardavi-replay 1\ngame 1.0.0\n' >"$BAD/cut.zardavi-replay"
+mkfifo "$BAD/fifo.zardavi-replay"
 
+# The refusals a watched replay can meet say the file and what is wrong,
+# without a display (none is set here).
 # arguments | status | what standard output holds | what standard error holds
 while IFS='|' read -r arguments status out err; do
     read -ra args <<<"$arguments"
@@ -31,7 +38,11 @@ done <<EOF_CASES
 --version|0|zardavi $VERSION|
 --bogus|2||zardavi: *--bogus*
 -platform|2||zardavi: *-platform*
-extra|2||zardavi: *extra*
+extra|2||zardavi: extra: no such file
+--watch $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: line 1: made by a newer version*
+$BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: *
+--watch $BAD/fifo.zardavi-replay|2||zardavi: $BAD/fifo.zardavi-replay: *
+--watch|2||zardavi: *--watch*
 EOF_CASES
 
 # Every option of the help is in the manual page's OPTIONS, and no other.

@@ -92,7 +92,7 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         const char* says;
     };
     const Case cases[] = {
-        {"empty", "", "line 0: not a Zardavi replay"},
+        {"empty", "", "line 1: not a Zardavi replay"},
         {"another kind of file", "\x89PNG\r\n\x1a\n", "line 1: not a Zardavi replay"},
         {"from a newer game", replaced("zardavi-replay 1", "zardavi-replay 2"), "line 1: made by a newer version of the game (format 2)"},
         {"cut short in its events", good.substr(0, good.find("\nw ", good.size() / 4)), "the replay ends before its events do"},
