@@ -30,17 +30,6 @@ namespace {
 constexpr double kEndLineFromTop = 340;
 constexpr const char* kNoVictoryYet = "Még nincs megőrzött győzelem";
 
-// The present moment for a replay's header: ISO 8601, UTC.
-std::string utcNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 // The pictures the first frame needs: those for the screen's density, or
 // for the scene fitted to the whole screen when the game starts there.
 int startingDensity(bool fullScreen)
@@ -156,7 +145,7 @@ void QtShell::gameRecorded(const GameRecord& record)
 {
     std::optional<std::size_t> place;
     if (kept_)
-        place = kept_->keep({{gameVersion(), utcNow()}, record});
+        place = kept_->keep({{gameVersion(), KeptGames::utcNow()}, record});
     if (const QString line = endLineFor(record, place); !line.isEmpty())
         endLine_->showUntilHidden(line);
 }

@@ -23,7 +23,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
-    , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(*this),
+    , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(static_cast<SilentFrontEnd&>(*this)),
                                            static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
     , view_(new SceneView(playback_->session().game(), pictures_, this))
     , pause_(new PauseOverlay(*view_))

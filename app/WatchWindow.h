@@ -12,7 +12,7 @@
 #include "screen/SceneView.h"
 #include "game/Cue.h"
 #include "shell/FailureSink.h"
-#include "shell/FrontEnd.h"
+#include "shell/SilentFrontEnd.h"
 #include "shell/Playback.h"
 #include "shell/ReplayFile.h"
 
@@ -26,7 +26,7 @@
 
 namespace zardavi {
 
-class WatchWindow final : public QWidget, private FrontEnd, private FailureSink, private CueSink {
+class WatchWindow final : public QWidget, private SilentFrontEnd, private FailureSink, private CueSink {
 public:
     static constexpr const char* kBanner = "VISSZAJÁTSZÁS  ·  P: szünet  ·  Q: vége";
     static constexpr const char* kOver = "A VISSZAJÁTSZÁS VÉGE  ·  Q: vége";
@@ -54,19 +54,10 @@ private:
     void playDue();
     Micros watched() const;
 
-    // FrontEnd: a played-back game asks nothing of the windows.
-    void closeGameWindow() override {}
-    void showInfoWindow() override {}
-    void resizeGameWindow(int, int) override {}
-    void toggleFullScreen() override {}
-    void leaveFullScreen() override {}
-    void toggleMute() override {}
-    void watchFastestVictory() override {}
-    // The recorded game's pauses show as the player saw them: a game quit
-    // while paused ends its replay under "SZÜNET".
+    // A played-back game asks nothing else of the windows. The recorded
+    // game's pauses show as the player saw them: a game quit while paused
+    // ends its replay under "SZÜNET".
     void pausedChanged(bool paused) override;
-    void gameRecorded(const GameRecord&) override {}
-    void newGameBegun() override {}
     // A failure in the played-back game is the watcher's to hear of, once.
     void report(const std::string& text) override;
     // Its cues are not heard: the replay is watched in silence.

@@ -8,17 +8,8 @@ BestResults::BestResults(const QRect& memo, QWidget* window)
     : QLabel(window)
     , memo_(memo)
 {
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setMargin(kBoxPadding);
+    makeMemoBox(*this);
     setWordWrap(true);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, kMoneyGreen);
-    setPalette(green);
-    setAutoFillBackground(true);
     setLines({});
 }
 

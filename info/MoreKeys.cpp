@@ -25,6 +25,20 @@ constexpr int kGameWidth = 1024;
 
 } // namespace
 
+void makeMemoBox(QLabel& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box.setFocusPolicy(Qt::NoFocus);
+    box.setFrameStyle(QFrame::Box | QFrame::Plain);
+    box.setLineWidth(1);
+    box.setMargin(kBoxPadding);
+    QPalette green = box.palette();
+    green.setColor(QPalette::Window, kMoneyGreen);
+    box.setPalette(green);
+    box.setAutoFillBackground(true);
+}
+
 MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     : QLabel(window)
 {
@@ -33,16 +47,7 @@ MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     for (const char* line : kLines)
         text << QString::fromUtf8(line).replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0"));
     setText(text.join(u'\n'));
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setMargin(kBoxPadding);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, kMoneyGreen);
-    setPalette(green);
-    setAutoFillBackground(true);
+    makeMemoBox(*this);
     // The window's font, as the memo has it. A line too long for what is
     // left of a screen of the game's width wraps.
     const int left = memo.right() + 1 + kBoxGap;

@@ -13,6 +13,10 @@ inline const QColor kMoneyGreen(192, 220, 192);
 inline constexpr int kBoxGap = 16;
 inline constexpr int kBoxPadding = 6;
 
+// Makes `box` one of the boxes beside the memo: plain text from its top
+// left, framed, on the memo's green, never taking the focus.
+void makeMemoBox(QLabel& box);
+
 class MoreKeys final : public QLabel {
 public:
     // Beside `memo` (its box in the window), at its top, on `window`.

@@ -50,17 +50,6 @@ std::string victoryName(const std::string& date)
     return "victory-" + stamp + "-" + std::to_string(getpid()) + ".zardavi-replay";
 }
 
-// The moment of now, for a file put aside.
-std::string nowStamp()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
 bool makeFolder(const std::string& path)
 {
     return mkdir(path.c_str(), 0755) == 0 || errno == EEXIST;
@@ -129,12 +118,26 @@ Results KeptGames::readForChange() const
         break;
     }
     // Put aside, not overwritten: the player may want it back.
-    const std::string aside = path + ".bad-" + nowStamp();
+    std::string stamp;
+    for (const char c : utcNow())
+        if (c >= '0' && c <= '9')
+            stamp += c;
+    const std::string aside = path + ".bad-" + stamp;
     if (std::rename(path.c_str(), aside.c_str()) == 0)
         say_(path + ": " + problem + "; kept as " + aside + ", counting afresh");
     else
         say_(path + ": " + problem + "; cannot put it aside (" + systemErrorText(errno) + "), results not kept");
     return {};
+}
+
+std::string KeptGames::utcNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
 }
 
 Results KeptGames::results() const

@@ -35,6 +35,9 @@ public:
     // A replay file read whole, or why not, in a few English words.
     static std::variant<Replay, std::string> readReplayFile(const std::string& path);
 
+    // The present moment in UTC, as a replay's date has it (ISO 8601).
+    static std::string utcNow();
+
     std::string replaysFolder() const { return folder_ + "/replays"; }
     std::string resultsFile() const { return folder_ + "/results"; }
     static constexpr const char* kLastGame = "last.zardavi-replay";

@@ -8,7 +8,7 @@
 #include "game/Cue.h"
 #include "game/Unit1.h"
 #include "shell/FailureSink.h"
-#include "shell/FrontEnd.h"
+#include "shell/SilentFrontEnd.h"
 #include "shell/GameRecord.h"
 #include "shell/GameSession.h"
 #include "tests/bed/VirtualClock.h"
@@ -34,7 +34,7 @@ struct RecordedGame {
     std::string finalState;
 };
 
-class ReplayBed final : private FrontEnd, private FailureSink, private CueSink {
+class ReplayBed final : private SilentFrontEnd, private FailureSink, private CueSink {
 public:
     // Creates the game at virtual time 0 and activates it there.
     explicit ReplayBed(std::uint64_t counterStart = 0);
@@ -80,16 +80,9 @@ public:
     std::string dump() const;
 
 private:
-    // FrontEnd: the bed has no windows and no sound to act on.
-    void closeGameWindow() override {}
-    void showInfoWindow() override {}
+    // The bed has no windows and no sound to act on: it keeps what the
+    // window's size would be, and the records.
     void resizeGameWindow(int width, int height) override;
-    void toggleFullScreen() override {}
-    void leaveFullScreen() override {}
-    void toggleMute() override {}
-    void watchFastestVictory() override {}
-    void newGameBegun() override {}
-    void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord& record) override;
     void report(const std::string& text) override { failures_.push_back(text); }
     void cue(Cue cue) override { cues_.push_back({clock_.now(), cue}); }

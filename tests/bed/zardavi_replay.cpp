@@ -25,6 +25,7 @@
 #include "game/StateText.h"
 #include "shell/KeptGames.h"
 #include "shell/Playback.h"
+#include "shell/SilentFrontEnd.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <iostream>
@@ -62,17 +63,7 @@ int playBack(const std::string& path)
         std::cerr << "zardavi-replay: " << path << ": " << *why << '\n';
         return 2;
     }
-    struct Quiet final : zardavi::FrontEnd, zardavi::FailureSink {
-        void closeGameWindow() override {}
-        void showInfoWindow() override {}
-        void resizeGameWindow(int, int) override {}
-        void toggleFullScreen() override {}
-        void leaveFullScreen() override {}
-        void toggleMute() override {}
-        void watchFastestVictory() override {}
-        void pausedChanged(bool) override {}
-        void gameRecorded(const zardavi::GameRecord&) override {}
-        void newGameBegun() override {}
+    struct Quiet final : zardavi::SilentFrontEnd, zardavi::FailureSink {
         void report(const std::string& text) override { std::cerr << "zardavi-replay: " << text << '\n'; }
     } quiet;
     const zardavi::Replay& replay = std::get<zardavi::Replay>(read);

@@ -5,7 +5,7 @@
 #include "app/QtTimerDriver.h"
 #include "game/NoCues.h"
 #include "game/Unit1.h"
-#include "tests/bed/NoWindows.h"
+#include "shell/SilentFrontEnd.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QApplication>
@@ -27,7 +27,7 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
     SteadyClock clock;
     SteadyCounter counter;
     MessageBoxFailures failures;
-    NoWindows windows;
+    SilentFrontEnd windows;
     const auto session = GameSession::make({.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = failures,
                          .cues = noCues()});
     TimerService& timers = session->timers();

@@ -4,7 +4,7 @@
 #include "app/QtTimerDriver.h"
 #include "game/NoCues.h"
 #include "game/Unit1.h"
-#include "tests/bed/NoWindows.h"
+#include "shell/SilentFrontEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST(QtTimerDriver, AnArmingRefusedIsReportedOnceAndTriedAgain)
 {
     SteadyClock clock;
     SteadyCounter counter;
-    NoWindows windows;
+    SilentFrontEnd windows;
     Reports failures;
     const auto session = GameSession::make({.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = failures,
                          .cues = noCues()});

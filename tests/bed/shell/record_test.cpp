@@ -6,7 +6,7 @@
 #include "game/NoCues.h"
 #include "game/StateText.h"
 #include "shell/Playback.h"
-#include "tests/bed/NoWindows.h"
+#include "shell/SilentFrontEnd.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <gtest/gtest.h>
@@ -62,18 +62,9 @@ Original playGenerated(unsigned seed)
 }
 
 // A front end that keeps the played-back game's own records.
-struct Watcher final : FrontEnd, FailureSink {
+struct Watcher final : SilentFrontEnd, FailureSink {
     std::vector<GameRecord> records;
     std::vector<std::string> failures;
-    void closeGameWindow() override {}
-    void showInfoWindow() override {}
-    void resizeGameWindow(int, int) override {}
-    void toggleFullScreen() override {}
-    void leaveFullScreen() override {}
-    void toggleMute() override {}
-    void watchFastestVictory() override {}
-    void newGameBegun() override {}
-    void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord& record) override { records.push_back(record); }
     void report(const std::string& text) override { failures.push_back(text); }
 };

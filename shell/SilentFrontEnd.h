@@ -1,12 +1,14 @@
-// A front end with no windows and no sound, for a test that runs a game
-// session's timers or rules without watching what they ask of the windows.
+// A front end that shows nothing and asks nothing: for a game played back
+// or driven without windows (the replay bed, the watch window, the replay
+// tool), each overriding only what it shows.
 #pragma once
 
 #include "shell/FrontEnd.h"
 
 namespace zardavi {
 
-struct NoWindows final : FrontEnd {
+class SilentFrontEnd : public FrontEnd {
+public:
     void closeGameWindow() override {}
     void showInfoWindow() override {}
     void resizeGameWindow(int, int) override {}
@@ -14,9 +16,9 @@ struct NoWindows final : FrontEnd {
     void leaveFullScreen() override {}
     void toggleMute() override {}
     void watchFastestVictory() override {}
-    void newGameBegun() override {}
     void pausedChanged(bool) override {}
     void gameRecorded(const GameRecord&) override {}
+    void newGameBegun() override {}
 };
 
 } // namespace zardavi
