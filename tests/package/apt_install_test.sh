@@ -37,7 +37,9 @@ for size in 16 22 24 32 48 64 72 96 128 256; do
 done
 desktop=$ROOT/usr/share/applications/io.github.zardavi.Zardavi.desktop
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
-[ -x "$ROOT$exec_line" ] || fail "the desktop entry starts '$exec_line', which is not an installed program"
+# The program, before the file a file manager hands it (%f).
+program=${exec_line%% *}
+[ -x "$ROOT$program" ] || fail "the desktop entry starts '$exec_line', which is not an installed program"
 
 # No display: one line of the game's saying so, and a failure status.
 output=$(env -i "${PLAYER_ENV[@]}" "${PLAYER[@]}" "$ROOT" zardavi 2>&1)
@@ -49,7 +51,7 @@ code=$?
 # An X server of this machine: the game in the fresh system reaches it
 # through the server's abstract socket, which a chroot does not hide.
 start_display none
-env -i "${PLAYER_ENV[@]}" DISPLAY="$DISPLAY" "${PLAYER[@]}" "$ROOT" $exec_line >"$WORK/game.log" 2>&1 &
+env -i "${PLAYER_ENV[@]}" DISPLAY="$DISPLAY" "${PLAYER[@]}" "$ROOT" "$program" >"$WORK/game.log" 2>&1 &
 GAME_PID=$!
 GAME_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
 [ -n "$GAME_WINDOW" ] || fail "no game window appeared: $(cat "$WORK/game.log")"
