@@ -19,8 +19,9 @@ int main(int argc, char* argv[])
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
     if (commandLine.action != zardavi::CommandLine::Action::Play)
         return zardavi::answerWithoutPlaying(commandLine);
-    const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt);
-    zardavi::DisplayCheck display(commandLine.qt, platform.platform);
+    zardavi::DisplayCheck display(commandLine.qt, zardavi::DisplayCheck::Later{});
+    const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt, zardavi::currentSession(display));
+    display.check(platform.platform);
     // One line, however it ends: without X either, why Wayland was not used
     // goes on the same line.
     const std::string fallback = platform.fallback ? *platform.fallback : "";
