@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
+#include "screen/PictureSet.h"
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     }
     zardavi::prepareQtEnvironment(platform.platform);
     zardavi::useOnlyEmbeddedFonts();
+    zardavi::PictureSet::decodeAhead();
 
     QApplication application(argc, argv);
     display.release();
