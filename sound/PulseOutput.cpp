@@ -90,8 +90,8 @@ void PulseOutput::requestConnection()
     link_ = Link::Connecting;
     lastTry_ = std::chrono::steady_clock::now();
     // Even reading the client's configuration is left to the sound thread.
-    pulse->pa_mainloop_api_once(pulse->pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); },
-                         this);
+    pulse->pa_mainloop_api_once(
+        pulse->pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); }, this);
 }
 
 void PulseOutput::play(std::span<const std::int16_t> sound)
@@ -136,7 +136,7 @@ void PulseOutput::connectInLoop(void* self)
     pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, output.iconName_.c_str());
     pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
     output.context_ = pulse->pa_context_new_with_proplist(pulse->pa_threaded_mainloop_get_api(output.loop_),
-                                                   output.appName_.c_str(), properties);
+                                                          output.appName_.c_str(), properties);
     pulse->pa_proplist_free(properties);
     if (!output.context_) {
         output.lose("no context");
@@ -240,7 +240,8 @@ bool PulseOutput::write(std::size_t bytes)
         // The buffer holds only silence now: dropped, so that the next effect
         // is not queued behind it.
         corked_ = true;
-        if (!asked(pulse->pa_stream_cork(stream_, 1, nullptr, nullptr)) || !asked(pulse->pa_stream_flush(stream_, nullptr, nullptr)))
+        if (!asked(pulse->pa_stream_cork(stream_, 1, nullptr, nullptr))
+            || !asked(pulse->pa_stream_flush(stream_, nullptr, nullptr)))
             return streamFailed();
     }
     return true;
