@@ -37,9 +37,10 @@ bool waylandPluginInstalled()
 
 } // namespace
 
-Session currentSession()
+Session currentSession(DisplayCheck& displayCheck)
 {
     Session session;
+    session.reachX = [&displayCheck] { return displayCheck.reachable(); };
     session.askedPlatform = environment("QT_QPA_PLATFORM");
     session.waylandNamed = !environment("WAYLAND_DISPLAY").empty();
     session.waylandPluginInstalled = waylandPluginInstalled();
@@ -62,10 +63,12 @@ PlatformChoice choosePlatform(const QtArguments& arguments, const Session& sessi
                            + "; starting on X11 instead)"};
     }
     // -display names an X server: asked for, it is where the game goes.
-    if (arguments.display.empty() && session.waylandNamed && session.waylandPluginInstalled
-        && session.askWayland().answered)
-        return {"wayland", std::nullopt};
-    return {"xcb", std::nullopt};
+    if (!arguments.display.empty() || !session.waylandNamed || !session.waylandPluginInstalled)
+        return {"xcb", std::nullopt};
+    const WaylandAnswer answer = session.askWayland();
+    if (!answer.answered || (answer.scale < 2 && session.reachX()))
+        return {"xcb", std::nullopt};
+    return {"wayland", std::nullopt};
 }
 
 void overrideAskedPlatform(const std::string& platform, const QtArguments& arguments, char* argv[])
@@ -104,28 +107,55 @@ void prepareQtEnvironment(const std::string& platform)
     // reader; sent over the socket they cost less CPU, and the rare
     // full-window paint is still quick (docs/performance.md has the figures).
     qputenv("QT_XCB_NO_MITSHM", "1");
+    // The game's windows have no frame, yet Qt 6.4's Wayland plugin loads its
+    // EGL integration (Mesa, and LLVM with it: 50 MB) to decide how it would
+    // draw one. A player who wants Qt's decorations for some reason may still
+    // say so.
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
 }
 
 DisplayCheck::DisplayCheck(const QtArguments& arguments, const std::string& platform)
+    : arguments_(arguments)
+{
+    check(platform);
+}
+
+DisplayCheck::DisplayCheck(const QtArguments& arguments, Later)
+    : arguments_(arguments)
+{
+}
+
+bool DisplayCheck::reachable()
+{
+    if (connection_)
+        return true;
+    const std::string display = chosenDisplay(arguments_);
+    if (display.empty())
+        return false;
+    connection_ = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(connection_) == 0)
+        return true;
+    release();
+    return false;
+}
+
+void DisplayCheck::check(const std::string& platform)
 {
     // "xcb", or a list of platforms to try that starts with it.
-    if (platform.rfind("xcb", 0) != 0)
+    if (platform.rfind("xcb", 0) != 0 || reachable())
         return;
-    const std::string display = chosenDisplay(arguments);
-    if (display.empty()) {
-        const char* wayland = std::getenv("WAYLAND_DISPLAY");
-        problem_ = wayland && *wayland
-            ? "nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland "
-              "kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin, "
-              "qt6-wayland, or XWayland)"
-            : "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
-        return;
-    }
-    connection_ = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(connection_) != 0) {
+    const std::string display = chosenDisplay(arguments_);
+    if (!display.empty()) {
         problem_ = "a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display " + display + ")";
-        release();
+        return;
     }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    problem_ = wayland && *wayland
+        ? "nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland "
+          "kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin, "
+          "qt6-wayland, or XWayland)"
+        : "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
 }
 
 void DisplayCheck::release()

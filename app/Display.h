@@ -25,8 +25,15 @@ struct Session {
     // Asks the compositor Qt would connect to for a first round trip; only
     // called where the game would go there, since a hung one costs time.
     std::function<WaylandAnswer()> askWayland = askSessionWayland;
+    // Whether the X display the game would open answers (on a Wayland
+    // desktop, XWayland, which some start only now); only called where all
+    // the compositor's outputs are at scale 1.
+    std::function<bool()> reachX = [] { return false; };
 };
-Session currentSession();
+class DisplayCheck;
+// The session; its X display is tried through DISPLAY_CHECK, which then
+// keeps the connection for Qt's start.
+Session currentSession(DisplayCheck& displayCheck);
 
 struct PlatformChoice {
     std::string platform;
@@ -36,11 +43,15 @@ struct PlatformChoice {
 };
 
 // The platform Qt will run on: the one asked for on the command line, else
-// in QT_QPA_PLATFORM, else Wayland in a Wayland session Qt can serve natively,
-// else X11 (which on a Wayland desktop is XWayland). Wayland only where its
-// compositor answers: one that does not, or closes the connection, would
-// keep Qt waiting for ever or end it, where X11 may be there.
-PlatformChoice choosePlatform(const QtArguments& arguments, const Session& session = currentSession());
+// in QT_QPA_PLATFORM, else Wayland in a Wayland session Qt can serve natively
+// at a scale of 2 or more, or without an X display, else X11 (which on a
+// Wayland desktop is XWayland). At scale 1 native Wayland draws the same
+// pixels as XWayland at two to three times the CPU and memory (Qt 6.4 copies
+// the whole window on most paints there), and cannot put the window where
+// the game places it. Wayland only where its compositor answers: one that
+// does not, or closes the connection, would keep Qt waiting for ever or end
+// it, where X11 may be there.
+PlatformChoice choosePlatform(const QtArguments& arguments, const Session& session);
 
 // Makes Qt run on a platform other than the one the player asked for, in the
 // environment and on the command line (ARGV as parseCommandLine read it).
@@ -58,8 +69,11 @@ void prepareQtEnvironment(const std::string& platform = "xcb");
 // one gets a clear line instead of Qt's abort.
 class DisplayCheck {
 public:
+    struct Later {};
     // Checks the X display when PLATFORM is X11.
     explicit DisplayCheck(const QtArguments& arguments = {}, const std::string& platform = "xcb");
+    // Checks nothing until reachable() or check() is called.
+    DisplayCheck(const QtArguments& arguments, Later);
     ~DisplayCheck() { release(); }
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
@@ -69,12 +83,19 @@ public:
     // itself).
     const std::optional<std::string>& problem() const { return problem_; }
 
+    // Whether the X display answers, connecting to it once and keeping the
+    // connection: XWayland started on demand then stays up for Qt.
+    bool reachable();
+    // Checks the X display when PLATFORM is X11, unless reachable() found it.
+    void check(const std::string& platform);
+
     // Closes the trial connection; call once Qt has its own. Closed earlier, it
     // could be the last client of a bare X server, which then resets itself
     // and keeps Qt waiting while it does.
     void release();
 
 private:
+    QtArguments arguments_;
     std::optional<std::string> problem_;
     xcb_connection_t* connection_ = nullptr;
 };

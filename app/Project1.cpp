@@ -5,6 +5,7 @@
 #include "app/QtShell.h"
 #include "app/WatchWindow.h"
 #include "screen/Fonts.h"
+#include "screen/PictureSet.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptGames.h"
 #include "sound/MuteSetting.h"
@@ -34,8 +35,9 @@ int main(int argc, char* argv[])
         }
         replay = std::get<zardavi::Replay>(std::move(read));
     }
-    const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt);
-    zardavi::DisplayCheck display(commandLine.qt, platform.platform);
+    zardavi::DisplayCheck display(commandLine.qt, zardavi::DisplayCheck::Later{});
+    const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt, zardavi::currentSession(display));
+    display.check(platform.platform);
     // One line, however it ends: without X either, why Wayland was not used
     // goes on the same line.
     const std::string fallback = platform.fallback ? *platform.fallback : "";
@@ -50,6 +52,7 @@ int main(int argc, char* argv[])
     }
     zardavi::prepareQtEnvironment(platform.platform);
     zardavi::useOnlyEmbeddedFonts();
+    zardavi::PictureSet::decodeAhead();
 
     QApplication application(argc, argv);
     display.release();

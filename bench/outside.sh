@@ -3,7 +3,8 @@
 #   outside_startup RUNS DIR      start-up beside the minimal Qt window and the
 #                                 floor program, in turns
 #   outside_cpu SECONDS DIR NAME [KEYS [SETTLE]]   CPU of the game over
-#                                 SECONDS, and how often its main thread woke
+#                                 SECONDS, how often its main thread woke, and
+#                                 its peak memory and threads at the end
 #   outside_floor_cpu SECONDS DIR NAME    CPU of the floor program over SECONDS
 #   outside_figure FILES KEY      "median [least, greatest]" of KEY over FILES
 #   outside_median FILES KEY      the median alone
@@ -62,10 +63,11 @@ outside_cpu_of() {
     sleep "$seconds"
     t1=$(outside_ticks "$pid")
     w1=$(outside_switches "$pid")
+    awk '$1 == "VmHWM:" {print "peak_kib", $2} $1 == "Threads:" {print "threads", $2}' "/proc/$pid/status" >"$dir/$name"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     awk -v d=$((t1 - t0)) -v w=$((w1 - w0)) -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
-        'BEGIN {printf "cpu_percent %.3f\nwakeups_per_second %.2f\n", d / hz / s * 100, w / s}' >"$dir/$name"
+        'BEGIN {printf "cpu_percent %.3f\nwakeups_per_second %.2f\n", d / hz / s * 100, w / s}' >>"$dir/$name"
 }
 
 outside_values() {

@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include <QSysInfo>
+
 #include <csetjmp>
 
 namespace zardavi {
@@ -37,14 +39,17 @@ bool readHeader(jpeg_decompress_struct& decoder, JumpOnError& error, const unsig
     jpeg_mem_src(&decoder, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
         return false;
-    decoder.out_color_space = JCS_RGB;
+    // In the layout of QImage::Format_RGB32, the window's own: the paint then
+    // copies the photograph's rows as they are, where 24-bit pixels were
+    // converted on every paint, by a pool of threads Qt made for it.
+    decoder.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     // The fast inverse DCT decodes the photograph in a fraction of the exact
     // one's time, a share of start-up worth having (docs/performance.md);
     // its pixels differ from the exact decode by one level in 256 on
     // average, seven at the most.
     decoder.dct_method = JDCT_IFAST;
     jpeg_calc_output_dimensions(&decoder);
-    return decoder.output_components == 3;
+    return decoder.output_components == 4;
 }
 
 bool readRows(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char* first, std::ptrdiff_t stride)
@@ -93,7 +98,7 @@ QImage decodeJpeg(const QByteArray& bytes)
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size()))) {
         image = largePageImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
-                               QImage::Format_RGB888);
+                               QImage::Format_RGB32);
         if (image.isNull() || !readRows(decoder, error, image.bits(), image.bytesPerLine()))
             image = QImage();
     }

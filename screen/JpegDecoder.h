@@ -8,7 +8,8 @@
 
 namespace zardavi {
 
-// A null image when the bytes are not a JPEG that can be decoded.
+// The photograph in QImage::Format_RGB32; a null image when the bytes are
+// not a JPEG that can be decoded.
 QImage decodeJpeg(const QByteArray& bytes);
 
 } // namespace zardavi

@@ -7,8 +7,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
+
+#include <pthread.h>
 
 namespace zardavi {
 
@@ -49,10 +53,63 @@ QImage loadPicture(const std::string& resource)
 
 } // namespace
 
+// The ordinary set decoded ahead: the thread's, until it is joined. A game
+// that ends before taking it waits here for the thread at its exit.
+struct PictureSet::Ahead {
+    std::thread thread;
+    Set set;
+
+    ~Ahead() { take(); }
+    std::optional<Set> take()
+    {
+        if (!thread.joinable())
+            return std::nullopt;
+        thread.join();
+        return std::move(set);
+    }
+};
+
+PictureSet::Ahead& PictureSet::ahead()
+{
+    static Ahead pictures;
+    return pictures;
+}
+
+void PictureSet::decodeAhead()
+{
+    Ahead& pictures = ahead();
+    if (pictures.thread.joinable())
+        return;
+    pictures.thread = std::thread([&pictures] {
+        // Named for a look at the game's threads (ps -L, top -H).
+        pthread_setname_np(pthread_self(), "zardavi-decode");
+        pictures.set = decodeSet(1);
+    });
+}
+
 void PictureSet::decode(int density) const
 {
     if (!load(density))
         throw std::runtime_error("A játék egyik képe nem tölthető be: " + sets_[density > 1 ? 1 : 0].missing);
+    if (density > 1)
+        ahead().take();
+}
+
+PictureSet::Set PictureSet::decodeSet(int density)
+{
+    Set set;
+    set.tried = true;
+    for (const PictureFile& file : kFiles) {
+        QImage image = loadPicture(resourceFor(file.name, density));
+        if (image.isNull()) {
+            set.images = {};
+            set.missing = resourceFor(file.name, density);
+            return set;
+        }
+        set.images[static_cast<std::size_t>(file.id)] = std::move(image);
+    }
+    set.complete = true;
+    return set;
 }
 
 bool PictureSet::load(int density) const
@@ -60,18 +117,9 @@ bool PictureSet::load(int density) const
     Set& set = sets_[density > 1 ? 1 : 0];
     if (set.tried)
         return set.complete;
-    set.tried = true;
-    for (const PictureFile& file : kFiles) {
-        QImage image = loadPicture(resourceFor(file.name, density));
-        if (image.isNull()) {
-            set.images = {};
-            set.missing = resourceFor(file.name, density);
-            return false;
-        }
-        set.images[static_cast<std::size_t>(file.id)] = std::move(image);
-    }
-    set.complete = true;
-    return true;
+    std::optional<Set> early = density > 1 ? std::nullopt : ahead().take();
+    set = early ? std::move(*early) : decodeSet(density);
+    return set.complete;
 }
 
 int PictureSet::density(int wanted) const

@@ -1,12 +1,13 @@
 // The pictures the picture boxes show, ready to draw: the sprites in the
-// premultiplied format Qt blends fastest, the photograph in 24-bit RGB, which
-// it copies nearly as fast and which takes a quarter less memory than the
-// 32-bit form (0.8 MB of the game's footprint).
+// premultiplied format Qt blends fastest, the photograph in the window's own
+// 32-bit format, which a paint copies without converting it.
 //
 // Each picture is carried twice: as painted for an ordinary screen and at
 // twice the density, for screens that draw more than one device pixel to a
 // scene pixel. Only the set a screen needs is decoded, when first asked for:
-// on an ordinary screen the larger set never costs time or memory.
+// on an ordinary screen the larger set never costs time or memory. The
+// ordinary set may be decoded ahead, while Qt starts, so that the first
+// frame does not wait for it.
 #pragma once
 
 #include "scene/Components.h"
@@ -20,9 +21,16 @@ namespace zardavi {
 
 class PictureSet {
 public:
+    // Starts decoding the set for an ordinary screen on a thread of its own,
+    // which ends once it is done; the first PictureSet to want that set takes
+    // it. Called once, before the QApplication, whose start takes ten times
+    // as long as the pictures.
+    static void decodeAhead();
+
     // Decodes the set for 'density' (1 or 2) now, if it is not yet; throws
     // when one of its pictures cannot be decoded, which only a damaged build
-    // does. Without it a set is decoded when first drawn or asked for.
+    // does. Without it a set is decoded when first drawn or asked for. The
+    // ordinary set decoded ahead and not wanted for density 2 is let go.
     void decode(int density) const;
 
     // The set that serves drawing at 'scale' device pixels to a scene pixel:
@@ -49,6 +57,9 @@ private:
         bool complete = false;
         std::string missing;  // the picture that did not decode
     };
+    struct Ahead;
+    static Ahead& ahead();
+    static Set decodeSet(int density);
     bool load(int density) const;
 
     mutable std::array<Set, 2> sets_;

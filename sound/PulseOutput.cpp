@@ -1,12 +1,16 @@
 #include "sound/PulseOutput.h"
 
-#include <pulse/pulseaudio.h>
+#include "sound/PulseLibrary.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace zardavi {
 namespace {
+
+// The library once the first connection has loaded it; every call below is
+// made after that.
+const PulseLibrary* pulse = nullptr;
 
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
 // What the server holds ahead of the speaker, and how much of it it asks
@@ -20,15 +24,15 @@ bool asked(pa_operation* operation)
 {
     if (!operation)
         return false;
-    pa_operation_unref(operation);
+    pulse->pa_operation_unref(operation);
     return true;
 }
 
 // Holds the main loop's lock: the sound thread lets go of it while it waits.
 class Locked {
 public:
-    explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+    explicit Locked(pa_threaded_mainloop* loop) : loop_(loop) { pulse->pa_threaded_mainloop_lock(loop_); }
+    ~Locked() { pulse->pa_threaded_mainloop_unlock(loop_); }
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 
@@ -38,9 +42,10 @@ private:
 
 } // namespace
 
-PulseOutput::PulseOutput(std::string appName, std::string iconName)
+PulseOutput::PulseOutput(std::string appName, std::string iconName, LoadPulse load)
     : appName_(std::move(appName))
     , iconName_(std::move(iconName))
+    , load_(load)
 {
 }
 
@@ -48,21 +53,31 @@ PulseOutput::~PulseOutput()
 {
     if (!loop_)
         return;
-    pa_threaded_mainloop_stop(loop_);
+    pulse->pa_threaded_mainloop_stop(loop_);
     closeConnection();
-    pa_threaded_mainloop_free(loop_);
+    pulse->pa_threaded_mainloop_free(loop_);
 }
 
 void PulseOutput::connect()
 {
-    if (loop_)
+    if (loop_ || libraryMissing_)
         return;
-    loop_ = pa_threaded_mainloop_new();
-    if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
+    std::string problem;
+    pulse = load_(problem);
+    if (!pulse) {
+        // Without the library no later try would do better.
+        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: %s)\n",
+                     problem.c_str());
+        said_ = true;
+        libraryMissing_ = true;
+        return;
+    }
+    loop_ = pulse->pa_threaded_mainloop_new();
+    if (!loop_ || pulse->pa_threaded_mainloop_start(loop_) < 0) {
         std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound thread)\n");
         said_ = true;
         if (loop_)
-            pa_threaded_mainloop_free(loop_);
+            pulse->pa_threaded_mainloop_free(loop_);
         loop_ = nullptr;
         return;
     }
@@ -75,8 +90,8 @@ void PulseOutput::requestConnection()
     link_ = Link::Connecting;
     lastTry_ = std::chrono::steady_clock::now();
     // Even reading the client's configuration is left to the sound thread.
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); },
-                         this);
+    pulse->pa_mainloop_api_once(
+        pulse->pa_threaded_mainloop_get_api(loop_), [](pa_mainloop_api*, void* self) { connectInLoop(self); }, this);
 }
 
 void PulseOutput::play(std::span<const std::int16_t> sound)
@@ -115,34 +130,34 @@ void PulseOutput::connectInLoop(void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
     output.closeConnection();
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, output.appName_.c_str());
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, output.iconName_.c_str());
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, output.iconName_.c_str());
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    output.context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(output.loop_),
-                                                   output.appName_.c_str(), properties);
-    pa_proplist_free(properties);
+    pa_proplist* properties = pulse->pa_proplist_new();
+    pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, output.appName_.c_str());
+    pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, output.iconName_.c_str());
+    pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, output.iconName_.c_str());
+    pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    output.context_ = pulse->pa_context_new_with_proplist(pulse->pa_threaded_mainloop_get_api(output.loop_),
+                                                          output.appName_.c_str(), properties);
+    pulse->pa_proplist_free(properties);
     if (!output.context_) {
         output.lose("no context");
         return;
     }
-    pa_context_set_state_callback(output.context_, contextChanged, self);
+    pulse->pa_context_set_state_callback(output.context_, contextChanged, self);
     // Never start a server of our own: no server means no sound.
-    if (pa_context_connect(output.context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        output.lose(pa_strerror(pa_context_errno(output.context_)));
+    if (pulse->pa_context_connect(output.context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        output.lose(pulse->pa_strerror(pulse->pa_context_errno(output.context_)));
 }
 
 void PulseOutput::contextChanged(pa_context* context, void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
-    switch (pa_context_get_state(context)) {
+    switch (pulse->pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         output.openStream();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
-        output.lose(pa_strerror(pa_context_errno(context)));
+        output.lose(pulse->pa_strerror(pulse->pa_context_errno(context)));
         break;
     default:
         break;
@@ -151,35 +166,35 @@ void PulseOutput::contextChanged(pa_context* context, void* self)
 
 void PulseOutput::openStream()
 {
-    pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, iconName_.c_str());
-    stream_ = pa_stream_new_with_proplist(context_, appName_.c_str(), &kSpec, nullptr, properties);
-    pa_proplist_free(properties);
+    pa_proplist* properties = pulse->pa_proplist_new();
+    pulse->pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
+    pulse->pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, iconName_.c_str());
+    stream_ = pulse->pa_stream_new_with_proplist(context_, appName_.c_str(), &kSpec, nullptr, properties);
+    pulse->pa_proplist_free(properties);
     if (!stream_) {
-        lose(pa_strerror(pa_context_errno(context_)));
+        lose(pulse->pa_strerror(pulse->pa_context_errno(context_)));
         return;
     }
-    pa_stream_set_state_callback(stream_, streamChanged, this);
-    pa_stream_set_write_callback(stream_, writeRequested, this);
+    pulse->pa_stream_set_state_callback(stream_, streamChanged, this);
+    pulse->pa_stream_set_write_callback(stream_, writeRequested, this);
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicros, &kSpec));
+    buffer.tlength = static_cast<std::uint32_t>(pulse->pa_usec_to_bytes(kBufferMicros, &kSpec));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
-    buffer.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestMicros, &kSpec));
+    buffer.minreq = static_cast<std::uint32_t>(pulse->pa_usec_to_bytes(kRequestMicros, &kSpec));
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     // Corked until the first effect: a connected game that makes no sound
     // costs the server and the sound thread nothing.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
     corked_ = true;
-    if (pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
-        lose(pa_strerror(pa_context_errno(context_)));
+    if (pulse->pa_stream_connect_playback(stream_, nullptr, &buffer, flags, nullptr, nullptr) < 0)
+        lose(pulse->pa_strerror(pulse->pa_context_errno(context_)));
 }
 
 void PulseOutput::streamChanged(pa_stream* stream, void* self)
 {
     auto& output = *static_cast<PulseOutput*>(self);
-    switch (pa_stream_get_state(stream)) {
+    switch (pulse->pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
         output.link_ = Link::Ready;
         output.said_ = false;
@@ -188,7 +203,7 @@ void PulseOutput::streamChanged(pa_stream* stream, void* self)
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
-        output.lose(pa_strerror(pa_context_errno(output.context_)));
+        output.lose(pulse->pa_strerror(pulse->pa_context_errno(output.context_)));
         break;
     default:
         break;
@@ -209,15 +224,15 @@ bool PulseOutput::write(std::size_t bytes)
     while (bytes >= sizeof(std::int16_t)) {
         void* data = nullptr;
         std::size_t size = bytes;
-        if (pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
+        if (pulse->pa_stream_begin_write(stream_, &data, &size) < 0 || !data)
             return streamFailed();
         size -= size % sizeof(std::int16_t);
         if (size == 0) {
-            pa_stream_cancel_write(stream_);
+            pulse->pa_stream_cancel_write(stream_);
             break;
         }
         mixer_.render(std::span(static_cast<std::int16_t*>(data), size / sizeof(std::int16_t)));
-        if (pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        if (pulse->pa_stream_write(stream_, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
             return streamFailed();
         bytes -= std::min(bytes, size);
     }
@@ -225,7 +240,8 @@ bool PulseOutput::write(std::size_t bytes)
         // The buffer holds only silence now: dropped, so that the next effect
         // is not queued behind it.
         corked_ = true;
-        if (!asked(pa_stream_cork(stream_, 1, nullptr, nullptr)) || !asked(pa_stream_flush(stream_, nullptr, nullptr)))
+        if (!asked(pulse->pa_stream_cork(stream_, 1, nullptr, nullptr))
+            || !asked(pulse->pa_stream_flush(stream_, nullptr, nullptr)))
             return streamFailed();
     }
     return true;
@@ -234,23 +250,23 @@ bool PulseOutput::write(std::size_t bytes)
 void PulseOutput::uncork()
 {
     corked_ = false;
-    if (!asked(pa_stream_cork(stream_, 0, nullptr, nullptr))) {
+    if (!asked(pulse->pa_stream_cork(stream_, 0, nullptr, nullptr))) {
         streamFailed();
         return;
     }
-    const std::size_t writable = pa_stream_writable_size(stream_);
+    const std::size_t writable = pulse->pa_stream_writable_size(stream_);
     if (writable == static_cast<std::size_t>(-1)) {
         streamFailed();
         return;
     }
     // Plays what is there without waiting for the buffer to fill.
-    if (write(writable) && !asked(pa_stream_trigger(stream_, nullptr, nullptr)))
+    if (write(writable) && !asked(pulse->pa_stream_trigger(stream_, nullptr, nullptr)))
         streamFailed();
 }
 
 bool PulseOutput::streamFailed()
 {
-    lose(pa_strerror(pa_context_errno(context_)));
+    lose(pulse->pa_strerror(pulse->pa_context_errno(context_)));
     return false;
 }
 
@@ -262,13 +278,13 @@ void PulseOutput::lose(const char* why)
     mixer_.stop();
     link_ = Link::None;
     if (stream_) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pulse->pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse->pa_stream_set_write_callback(stream_, nullptr, nullptr);
     }
     if (context_)
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-    pa_mainloop_api_once(
-        pa_threaded_mainloop_get_api(loop_),
+        pulse->pa_context_set_state_callback(context_, nullptr, nullptr);
+    pulse->pa_mainloop_api_once(
+        pulse->pa_threaded_mainloop_get_api(loop_),
         [](pa_mainloop_api*, void* self) {
             auto& output = *static_cast<PulseOutput*>(self);
             // Unless a new connection has begun, which closed this one first.
@@ -282,18 +298,18 @@ void PulseOutput::closeConnection()
 {
     corked_ = true;
     if (stream_) {
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
-        pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream_)))
-            pa_stream_disconnect(stream_);
-        pa_stream_unref(stream_);
+        pulse->pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pulse->pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pulse->pa_stream_get_state(stream_)))
+            pulse->pa_stream_disconnect(stream_);
+        pulse->pa_stream_unref(stream_);
         stream_ = nullptr;
     }
     if (context_) {
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        if (PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)))
-            pa_context_disconnect(context_);
-        pa_context_unref(context_);
+        pulse->pa_context_set_state_callback(context_, nullptr, nullptr);
+        if (PA_CONTEXT_IS_GOOD(pulse->pa_context_get_state(context_)))
+            pulse->pa_context_disconnect(context_);
+        pulse->pa_context_unref(context_);
         context_ = nullptr;
     }
 }

@@ -18,15 +18,12 @@
 
 #include "sound/EffectOutput.h"
 #include "sound/Mixer.h"
+#include "sound/PulseLibrary.h"
 
 #include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
-
-struct pa_context;
-struct pa_stream;
-struct pa_threaded_mainloop;
 
 namespace zardavi {
 
@@ -34,8 +31,9 @@ class PulseOutput final : public EffectOutput {
 public:
     static constexpr std::chrono::seconds kRetryAfter{3};
 
-    // Names the stream for the desktop's volume control; connects nothing.
-    PulseOutput(std::string appName, std::string iconName);
+    // Names the stream for the desktop's volume control; connects nothing,
+    // and loads the library (through LOAD) only at the first connection.
+    PulseOutput(std::string appName, std::string iconName, LoadPulse load = loadSystemPulse);
     ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -70,6 +68,8 @@ private:
 
     std::string appName_;
     std::string iconName_;
+    LoadPulse load_;
+    bool libraryMissing_ = false;
     Mixer mixer_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;

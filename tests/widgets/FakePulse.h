@@ -1,14 +1,16 @@
 // A sound server inside the test program. The calls PulseOutput makes on
-// libpulse's threaded main loop, context and stream are defined here, so the
-// program's PulseOutput talks to this instead of a server, on the test's own
-// thread; the library's helpers (property lists, error texts, sizes) stay
-// the real ones. The test plays the server's part: it says when the
+// libpulse's threaded main loop, context and stream are defined here and
+// handed to it as its library (fake_pulse::library), so that it talks to this
+// instead of a server, on the test's own thread; the library's helpers
+// (property lists, error texts, sizes) stay the real ones. The test plays the server's part: it says when the
 // connection and the stream are ready, asks for samples, and may refuse a
 // call from some moment on, as a server going wrong would.
 //
 // This defines the library's functions themselves: include it in one file of
 // a test program only.
 #pragma once
+
+#include "sound/PulseLibrary.h"
 
 #include <pulse/pulseaudio.h>
 
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -268,3 +271,20 @@ pa_operation* pa_stream_trigger(pa_stream*, pa_stream_success_cb_t, void*)
 void pa_operation_unref(pa_operation*) {}
 
 } // extern "C"
+
+namespace zardavi::fake_pulse {
+
+// The library as PulseOutput loads it: the calls above, and the real helpers.
+inline const PulseLibrary* library(std::string&)
+{
+    static const PulseLibrary calls = [] {
+        PulseLibrary found;
+#define ZARDAVI_FAKE(name) found.name = &::name;
+        ZARDAVI_PULSE_FUNCTIONS(ZARDAVI_FAKE)
+#undef ZARDAVI_FAKE
+        return found;
+    }();
+    return &calls;
+}
+
+} // namespace zardavi::fake_pulse

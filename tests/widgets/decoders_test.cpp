@@ -49,7 +49,9 @@ TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
     for (const auto& background : backgrounds) {
         SCOPED_TRACE(background.resource);
         const QImage ours = decodeJpeg(embeddedBytes(background.resource));
-        const QImage qts = QImage(QString::fromLatin1(background.resource)).convertToFormat(QImage::Format_RGB888);
+        const QImage qts = QImage(QString::fromLatin1(background.resource)).convertToFormat(QImage::Format_RGB32);
+        // The format the window paints in: no paint converts it.
+        EXPECT_EQ(ours.format(), QImage::Format_RGB32);
         ASSERT_EQ(ours.size(), background.size);
         ASSERT_EQ(qts.size(), ours.size());
         int worst = 0;
@@ -57,7 +59,8 @@ TEST(PictureDecoders, BackgroundIsWithinTheFastTransformsErrorOfQtsReader)
         for (int y = 0; y < ours.height(); ++y) {
             const uchar* a = ours.constScanLine(y);
             const uchar* b = qts.constScanLine(y);
-            for (int i = 0; i < ours.width() * 3; ++i) {
+            // Alpha included: a pixel that is not opaque would be drawn so.
+            for (int i = 0; i < ours.width() * 4; ++i) {
                 const int difference = std::abs(int(a[i]) - int(b[i]));
                 worst = std::max(worst, difference);
                 total += difference;
@@ -118,6 +121,23 @@ TEST(PictureDecoders, DamagedDataGivesNoPicture)
     };
     for (const auto& row : rows)
         EXPECT_TRUE(row.decode(row.bytes).isNull()) << row.what;
+}
+
+// The set decoded on a thread while Qt starts is the one the first frame
+// draws, picture for picture; once taken, the next set decodes its own.
+TEST(PictureSet, TheSetDecodedAheadIsTheOneDecodedInPlace)
+{
+    PictureSet::decodeAhead();
+    const PictureSet ahead;
+    const PictureSet afterwards;
+    PictureSet inPlace;
+    inPlace.decode(1);
+    for (const PictureId id : {PictureId::Background, PictureId::PlayerPlane, PictureId::Blast5}) {
+        EXPECT_EQ(ahead.image(id).format(), inPlace.image(id).format());
+        EXPECT_TRUE(ahead.image(id) == inPlace.image(id)) << int(id);
+        EXPECT_TRUE(afterwards.image(id) == inPlace.image(id)) << int(id);
+        EXPECT_NE(afterwards.image(id).constBits(), ahead.image(id).constBits()) << int(id);
+    }
 }
 
 TEST(LargePageImage, IsLaidOutAsQtWouldLayItOutAndWritableInPlace)

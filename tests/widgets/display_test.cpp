@@ -1,6 +1,7 @@
 // Which platform the game asks Qt for: what the player names wins, a Wayland
-// session runs natively when Qt can serve it, and everything else goes to X11
-// as before, so that a session without the plugin or with a dead or hung
+// session runs natively when Qt can serve it and it is crisper than X11 (an
+// output at scale 2 or more) or there is no X11, and everything else goes to
+// X11 as before, so that a session without the plugin or with a dead or hung
 // compositor still plays through XWayland. Then what Qt is told about the
 // scale: nothing it would draw no window at, or one of thousands of pixels.
 #include "app/Display.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,8 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -33,45 +37,66 @@ struct Case {
     bool waylandNamed;
     bool pluginInstalled;
     bool compositorAnswers;
+    // The largest scale of the compositor's outputs.
+    int scale;
+    bool xAnswers;
     const char* expected;
     // Whether the compositor is asked at all: where the game would not go
     // there, a hung one must not cost the start its time.
     bool asks;
+    // Whether the X display is tried: only where Wayland would bring nothing,
+    // since trying it may start an XWayland.
+    bool asksX;
     // Whether the player is told that the Wayland asked for is not used.
-    bool fallbackLine = false;
+    bool fallbackLine;
 };
 
 const Case kCases[] = {
-    {"an X11 session", {}, "", false, true, false, "xcb", false},
-    {"a Wayland session with the plugin", {}, "", true, true, true, "wayland", true},
-    {"a Wayland session without the plugin", {}, "", true, false, true, "xcb", false},
+    {"an X11 session", {}, "", false, true, false, 1, true, "xcb", false, false, false},
+    {"a Wayland session at scale 1 with XWayland", {}, "", true, true, true, 1, true, "xcb", true, true, false},
+    {"a Wayland session at scale 1 without XWayland", {}, "", true, true, true, 1, false, "wayland", true, true, false},
+    {"a Wayland session at scale 2", {}, "", true, true, true, 2, true, "wayland", true, false, false},
+    {"a Wayland session at scale 3", {}, "", true, true, true, 3, true, "wayland", true, false, false},
+    {"a Wayland session without the plugin", {}, "", true, false, true, 2, true, "xcb", false, false, false},
     // As with no compositor: the player asked for nothing, so nothing is said.
-    {"a Wayland session whose compositor does not answer", {}, "", true, true, false, "xcb", true},
-    {"-platform xcb in a Wayland session", {"xcb", ""}, "", true, true, true, "xcb", false},
-    {"QT_QPA_PLATFORM=xcb in a Wayland session", {}, "xcb", true, true, true, "xcb", false},
-    {"-platform over QT_QPA_PLATFORM", {"offscreen", ""}, "xcb", true, true, true, "offscreen", false},
-    {"QT_QPA_PLATFORM=wayland with a compositor", {}, "wayland", true, true, true, "wayland", true},
-    {"QT_QPA_PLATFORM=wayland without an answer", {}, "wayland", true, true, false, "xcb", true, true},
-    {"-platform wayland without an answer", {"wayland", ""}, "", false, true, false, "xcb", true, true},
-    {"a list of platforms, Wayland first, without an answer", {}, "wayland;xcb", true, true, false, "xcb", true, true},
-    {"-display in a Wayland session", {"", ":1"}, "", true, true, true, "xcb", false},
+    {"a Wayland session whose compositor does not answer", {}, "", true, true, false, 2, true, "xcb", true, false,
+     false},
+    {"-platform xcb at scale 2", {"xcb", ""}, "", true, true, true, 2, true, "xcb", false, false, false},
+    {"QT_QPA_PLATFORM=xcb at scale 2", {}, "xcb", true, true, true, 2, true, "xcb", false, false, false},
+    {"-platform over QT_QPA_PLATFORM", {"offscreen", ""}, "xcb", true, true, true, 2, true, "offscreen", false, false,
+     false},
+    {"-platform wayland at scale 1 with XWayland", {"wayland", ""}, "", true, true, true, 1, true, "wayland", true,
+     false, false},
+    {"QT_QPA_PLATFORM=wayland at scale 1 with XWayland", {}, "wayland", true, true, true, 1, true, "wayland", true,
+     false, false},
+    {"QT_QPA_PLATFORM=wayland without an answer", {}, "wayland", true, true, false, 1, true, "xcb", true, false, true},
+    {"-platform wayland without an answer", {"wayland", ""}, "", false, true, false, 1, true, "xcb", true, false, true},
+    {"a list of platforms, Wayland first, without an answer", {}, "wayland;xcb", true, true, false, 1, true, "xcb",
+     true, false, true},
+    {"-display at scale 2", {"", ":1"}, "", true, true, true, 2, true, "xcb", false, false, false},
 };
 
 TEST(Platform, FollowsTheSessionUnlessThePlayerNamesOne)
 {
     for (const Case& c : kCases) {
         int asked = 0;
+        int askedX = 0;
         Session session;
         session.askedPlatform = c.asked;
         session.waylandNamed = c.waylandNamed;
         session.waylandPluginInstalled = c.pluginInstalled;
         session.askWayland = [&] {
             ++asked;
-            return c.compositorAnswers ? WaylandAnswer{true, ""} : WaylandAnswer{false, "wayland-9: hung"};
+            return c.compositorAnswers ? WaylandAnswer{true, "", c.scale} : WaylandAnswer{false, "wayland-9: hung", 1};
+        };
+        session.reachX = [&] {
+            ++askedX;
+            return c.xAnswers;
         };
         const PlatformChoice choice = choosePlatform(c.arguments, session);
         EXPECT_EQ(choice.platform, c.expected) << c.what;
         EXPECT_EQ(asked > 0, c.asks) << c.what;
+        EXPECT_EQ(askedX > 0, c.asksX) << c.what;
         EXPECT_EQ(choice.fallback.has_value(), c.fallbackLine) << c.what;
         if (choice.fallback) {
             EXPECT_NE(choice.fallback->find("wayland-9: hung"), std::string::npos) << *choice.fallback;
@@ -81,13 +106,14 @@ TEST(Platform, FollowsTheSessionUnlessThePlayerNamesOne)
 }
 
 // A socket where WAYLAND_DISPLAY points, behaving in one way on the first
-// connection.
+// connection. One that answers announces a wl_output for each of its scales
+// (0: a version 1 output, which tells none) among other globals.
 enum class Compositor { Gone, Stalls, SendsGarbage, Closes, Answers };
 
 class FakeCompositor {
 public:
-    FakeCompositor(Compositor way, const std::string& path)
-        : way_(way)
+    FakeCompositor(Compositor way, const std::string& path, std::vector<int> scales = {})
+        : way_(way), scales_(std::move(scales))
     {
         listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un address{};
@@ -127,6 +153,71 @@ private:
         return ::poll(ready, 2, -1) > 0 && (ready[0].revents & POLLIN) != 0;
     }
 
+    static void event(std::vector<std::uint32_t>& out, std::uint32_t object, std::uint32_t opcode,
+                      std::initializer_list<std::uint32_t> body)
+    {
+        out.push_back(object);
+        out.push_back(std::uint32_t(8 + 4 * body.size()) << 16 | opcode);
+        out.insert(out.end(), body);
+    }
+
+    // registry.global(NAME, INTERFACE, VERSION).
+    static void global(std::vector<std::uint32_t>& out, std::uint32_t registry, std::uint32_t name,
+                       const std::string& interface, std::uint32_t version)
+    {
+        std::vector<std::uint32_t> text((interface.size() + 4) / 4, 0);
+        std::memcpy(text.data(), interface.data(), interface.size());
+        out.push_back(registry);
+        out.push_back(std::uint32_t(20 + 4 * text.size()) << 16 | 0);
+        out.push_back(name);
+        out.push_back(std::uint32_t(interface.size() + 1));
+        out.insert(out.end(), text.begin(), text.end());
+        out.push_back(version);
+    }
+
+    // Reads whole requests and answers get_registry's first round trip with
+    // the globals, each bound output with its scale and done, and every sync
+    // with done and the callback's deletion.
+    void speak(int client)
+    {
+        std::vector<std::uint32_t> in;
+        std::uint32_t registry = 0;
+        while (readable(client)) {
+            std::uint32_t buffer[256];
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return;
+            in.insert(in.end(), buffer, buffer + n / 4);
+            std::vector<std::uint32_t> out;
+            while (in.size() >= 2 && in.size() >= (in[1] >> 16) / 4) {
+                const std::uint32_t object = in[0], opcode = in[1] & 0xffff, words = (in[1] >> 16) / 4;
+                const std::vector<std::uint32_t> args(in.begin() + 2, in.begin() + words);
+                in.erase(in.begin(), in.begin() + words);
+                if (object == 1 && opcode == 1) {
+                    registry = args[0];
+                    global(out, registry, 1, "wl_compositor", 4);
+                    for (std::size_t i = 0; i < scales_.size(); ++i)
+                        global(out, registry, std::uint32_t(10 + i), "wl_output", scales_[i] ? 3 : 1);
+                    global(out, registry, 2, "xdg_wm_base", 2);
+                } else if (object == 1 && opcode == 0) {
+                    event(out, args[0], 0, {7});
+                    event(out, 1, 1, {args[0]});
+                } else if (object == registry && opcode == 0) {
+                    const std::uint32_t name = args[0], version = args[args.size() - 2], id = args.back();
+                    const int scale = scales_.at(name - 10);
+                    // geometry and mode, as every output sends them first.
+                    event(out, id, 0, {0, 0, 300, 200, 0, 0, 0, 0});
+                    event(out, id, 1, {3, 1280, 1024, 60000});
+                    if (version >= 2) {
+                        event(out, id, 3, {std::uint32_t(scale)});
+                        event(out, id, 2, {});
+                    }
+                }
+            }
+            ::send(client, out.data(), out.size() * 4, MSG_NOSIGNAL);
+        }
+    }
+
     void serve()
     {
         if (!readable(listener_))
@@ -138,13 +229,7 @@ private:
             const char junk[] = "HTTP/1.1 400 Bad Request\r\n\r\n";
             ::send(client, junk, sizeof junk - 1, MSG_NOSIGNAL);
         } else if (way_ == Compositor::Answers) {
-            std::uint32_t request[3];
-            if (readable(client) && ::recv(client, request, sizeof request, MSG_WAITALL) == sizeof request) {
-                // wl_callback.done(serial) on the new callback, then
-                // wl_display.delete_id for it, as a compositor answers sync.
-                const std::uint32_t answer[] = {request[2], 12u << 16 | 0, 7, 1, 12u << 16 | 1, request[2]};
-                ::send(client, answer, sizeof answer, MSG_NOSIGNAL);
-            }
+            speak(client);
         }
         if (way_ != Compositor::Closes)
             readable(stop_[0]);
@@ -152,6 +237,7 @@ private:
     }
 
     Compositor way_;
+    std::vector<int> scales_;
     int listener_ = -1;
     int stop_[2] = {-1, -1};
     bool bound_ = false;
@@ -161,16 +247,24 @@ private:
 struct ProbeCase {
     const char* name;
     Compositor way;
+    std::vector<int> scales;
     bool answers;
+    // The scale the probe reads.
+    int scale;
 };
 
 const ProbeCase kProbeCases[] = {
     // The socket file of a compositor that is gone.
-    {"Gone", Compositor::Gone, false},
-    {"AcceptsAndStalls", Compositor::Stalls, false},
-    {"SendsGarbage", Compositor::SendsGarbage, false},
-    {"AcceptsAndCloses", Compositor::Closes, false},
-    {"Answers", Compositor::Answers, true},
+    {"Gone", Compositor::Gone, {}, false, 1},
+    {"AcceptsAndStalls", Compositor::Stalls, {}, false, 1},
+    {"SendsGarbage", Compositor::SendsGarbage, {}, false, 1},
+    {"AcceptsAndCloses", Compositor::Closes, {}, false, 1},
+    {"AnswersWithoutOutputs", Compositor::Answers, {}, true, 1},
+    {"AnswersAtScale1", Compositor::Answers, {1}, true, 1},
+    {"AnswersAtScale2", Compositor::Answers, {2}, true, 2},
+    // The largest wins: the window may be moved to that output.
+    {"AnswersAtScales1And2", Compositor::Answers, {1, 2, 1}, true, 2},
+    {"AnswersWithAnOutputThatTellsNoScale", Compositor::Answers, {0}, true, 1},
 };
 
 void PrintTo(const ProbeCase& c, std::ostream* out)
@@ -207,32 +301,47 @@ protected:
         ::rmdir(folder.c_str());
     }
 
-    // The session as the game finds it, with the plugin there.
-    static Session session(const char* asked)
+    // The session as the game finds it, with the plugin there and an X
+    // display that answers.
+    Session session(const char* asked)
     {
-        Session found = currentSession();
+        Session found = currentSession(display_);
         found.askedPlatform = asked;
         found.waylandPluginInstalled = true;
+        found.reachX = [] { return true; };
         return found;
     }
+
+private:
+    DisplayCheck display_{{}, DisplayCheck::Later{}};
 };
 
-TEST_P(CompositorProbe, WaylandOnlyWhenTheFirstRoundTripIsAnswered)
+TEST_P(CompositorProbe, ReadsTheLargestScaleOfTheOutputs)
 {
     const ProbeCase& c = GetParam();
-    const FakeCompositor compositor(c.way, socket);
+    const FakeCompositor compositor(c.way, socket, c.scales);
+    ASSERT_TRUE(compositor.bound());
+    const WaylandAnswer answer = askSessionWayland();
+    EXPECT_EQ(answer.answered, c.answers) << answer.problem;
+    EXPECT_EQ(answer.scale, c.scale);
+}
+
+TEST_P(CompositorProbe, WaylandOnlyWhenAnsweredAndCrisperThanX11)
+{
+    const ProbeCase& c = GetParam();
+    const FakeCompositor compositor(c.way, socket, c.scales);
     ASSERT_TRUE(compositor.bound());
     const Session found = session("");
     ASSERT_TRUE(found.waylandNamed);
     const PlatformChoice choice = choosePlatform({}, found);
-    EXPECT_EQ(choice.platform, c.answers ? "wayland" : "xcb");
+    EXPECT_EQ(choice.platform, c.answers && c.scale >= 2 ? "wayland" : "xcb");
     EXPECT_FALSE(choice.fallback) << "asked for nothing, told nothing";
 }
 
 TEST_P(CompositorProbe, WaylandAskedForAndNotAnsweredIsSaidInOneLine)
 {
     const ProbeCase& c = GetParam();
-    const FakeCompositor compositor(c.way, socket);
+    const FakeCompositor compositor(c.way, socket, c.scales);
     ASSERT_TRUE(compositor.bound());
     const PlatformChoice choice = choosePlatform({}, session("wayland"));
     EXPECT_EQ(choice.platform, c.answers ? "wayland" : "xcb");

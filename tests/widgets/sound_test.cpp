@@ -132,7 +132,7 @@ protected:
     void SetUp() override
     {
         fake_pulse::reset();
-        output.emplace("Zardavi", "zardavi");
+        output.emplace("Zardavi", "zardavi", fake_pulse::library);
         output->connect();
         server.runLoop();
         server.contextBecomes(PA_CONTEXT_READY);
@@ -230,6 +230,29 @@ TEST_F(PulseStream, SamplesRefusedMidEffectAreOneLine)
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: Bad state)\n");
     EXPECT_FALSE(server.streamHeld());
+}
+
+// Without libpulse on the system the game plays on silently: one line, and
+// the library is not looked for again at every effect.
+TEST(PulseLibraryMissing, IsOneLineAndNoSecondLook)
+{
+    static int looks = 0;
+    looks = 0;
+    PulseOutput output("Zardavi", "zardavi", [](std::string& problem) -> const PulseLibrary* {
+        ++looks;
+        problem = "libpulse.so.0: cannot open shared object file";
+        return nullptr;
+    });
+    testing::internal::CaptureStderr();
+    output.connect();
+    output.play(kEffect);
+    output.connect();
+    output.play(kEffect);
+    output.stop();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: libpulse.so.0: cannot open shared "
+              "object file)\n");
+    EXPECT_EQ(looks, 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # The game on a Wayland desktop at scale 2 (a headless sway, its output
 # 2560 x 2048 device pixels, 1280 x 1024 of the layout's): the window is
 # 1024 x 768 of the layout's pixels and 2048 x 1536 of the screen's, and
-# drawn crisp at the screen's resolution. The same game through XWayland
+# drawn crisp at the screen's resolution, natively, though XWayland is there. The same game through XWayland
 # (-platform xcb), which draws 1024 x 768 pixels for the compositor to blow
 # up, fails the same check: the check can tell.
 #   scale_test.sh GAME-BINARY
@@ -62,7 +62,8 @@ quit() {
     [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS, $1)"
 }
 
-start_game
+# Natively though XWayland is there: at scale 2 only Wayland draws crisp.
+DISPLAY=$X_DISPLAY start_game
 shown xdg_shell "$APP_ID" "$WORK/native.ppm"
 # Polled: the enemy may pass over the city, and the first frame may be on
 # the screen before all of it is.

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The game from a session that would keep Qt from ever showing a window, on
 # a private X server: WAYLAND_DISPLAY naming a compositor that accepts and
-# never answers, one that answers with garbage, or one that closes the
-# connection; a scale factor Qt would draw nothing at, or a window of
+# never answers, one that answers with garbage, one that closes the
+# connection, or one that answers at scale 1 but can make no window; a scale factor Qt would draw nothing at, or a window of
 # thousands of pixels. Each time the game's window comes, at its own
 # 1024 x 768, and where something the player asked for is not used, one line
 # says so.
@@ -22,7 +22,7 @@ trap 'stop_fakes; cleanup' EXIT
 
 start_display none
 
-for way in stalls garbage closes; do
+for way in stalls garbage closes scale1; do
     python3 "$HERE/../fake_compositor.py" "$way" "$WORK/$way" &
     FAKE_PIDS="$FAKE_PIDS $!"
     wait_until 60 test -S "$WORK/$way" || fail "the fake compositor that $way did not start within 60 s"
@@ -62,6 +62,10 @@ for way in stalls garbage closes; do
 done
 plays "-platform wayland and a compositor that closes" 1 "^zardavi: .*Wayland unavailable" \
     WAYLAND_DISPLAY="$WORK/closes" -platform wayland
+# One that answers as a compositor would, its output at scale 1, and can
+# make no window: beside an X display the game goes there, where it would
+# draw the same pixels, and never tries to make one.
+plays "a compositor whose output is at scale 1" 0 "Wayland" WAYLAND_DISPLAY="$WORK/scale1"
 
 for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCALE_FACTOR=1000 \
     QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=junk QT_SCREEN_SCALE_FACTORS=inf "QT_SCREEN_SCALE_FACTORS=0;1000"; do
