@@ -5,6 +5,7 @@
 #include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
+#include "app/KeptSettings.h"
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
@@ -45,9 +46,10 @@ int main(int argc, char* argv[])
 
     try {
         const bool fullScreen = commandLine.fullScreen;
-        const QString muteSetting = zardavi::muteSettingPath();
-        const bool muted = commandLine.muted || zardavi::loadMuted(muteSetting);
-        zardavi::QtShell shell({muted, muteSetting});
+        const QString settingsFile = zardavi::settingsPath();
+        const zardavi::Settings settings = zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath());
+        const bool muted = commandLine.muted || settings.muted;
+        zardavi::QtShell shell({muted, settingsFile});
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

@@ -4,7 +4,7 @@
 
 #include "app/AppTitle.h"
 #include "app/Display.h"
-#include "sound/MuteSetting.h"
+#include "app/KeptSettings.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
@@ -114,7 +114,7 @@ void QtShell::toggleMute()
     sound_.setMuted(!sound_.muted());
     notice_->showText(QString::fromUtf8(sound_.muted() ? "Hang: ki" : "Hang: be"));
     if (!rememberMuteIn_.isEmpty())
-        saveMuted(rememberMuteIn_, sound_.muted());
+        keepMuted(rememberMuteIn_, sound_.muted());
 }
 
 void QtShell::pausedChanged(bool paused)

@@ -23,7 +23,7 @@ namespace zardavi {
 // nowhere), no sound server is asked and m changes no file.
 struct SoundSetup {
     bool muted = true;
-    // Where m's choice is kept; empty for nowhere.
+    // The settings file where m's choice is kept; empty for nowhere.
     QString rememberIn = {};
 };
 

@@ -1,0 +1,70 @@
+#include "shell/Settings.h"
+
+namespace zardavi {
+
+namespace {
+
+struct ActionInfo {
+    std::string_view entry;
+    std::string_view text;
+    std::vector<std::string> keys;
+};
+
+// The design's keys first, then the further keys, each as the game reads
+// them today: a player who keeps the defaults plays the design's game.
+const std::array<ActionInfo, kActionCount>& table()
+{
+    static const std::array<ActionInfo, kActionCount> actions = {{
+        {"forward", "előre", {"W", "Up"}},
+        {"left", "balra", {"A", "Left"}},
+        {"back", "hátra", {"S", "Down"}},
+        {"right", "jobbra", {"D", "Right"}},
+        {"launch", "rakéta", {"F", "Space"}},
+        {"pause", "szünet", {"P"}},
+        {"info", "információ", {"I"}},
+        {"quit", "kilépés", {"Q"}},
+        {"newGame", "új játék", {"F2"}},
+        {"mute", "hang ki / be", {"M"}},
+        {"fullScreen", "teljes képernyő", {"F11"}},
+        {"leaveFullScreen", "ki a teljes képernyőből", {"Esc"}},
+    }};
+    return actions;
+}
+
+const ActionInfo& info(KeyAction action)
+{
+    return table()[static_cast<std::size_t>(action)];
+}
+
+} // namespace
+
+std::string_view actionEntry(KeyAction action)
+{
+    return info(action).entry;
+}
+
+std::string_view actionText(KeyAction action)
+{
+    return info(action).text;
+}
+
+const std::vector<std::string>& defaultKeys(KeyAction action)
+{
+    return info(action).keys;
+}
+
+std::array<KeyAction, kActionCount> allActions()
+{
+    std::array<KeyAction, kActionCount> actions{};
+    for (std::size_t i = 0; i < kActionCount; ++i)
+        actions[i] = static_cast<KeyAction>(i);
+    return actions;
+}
+
+Settings::Settings()
+{
+    for (KeyAction action : allActions())
+        keysOf(action) = defaultKeys(action);
+}
+
+} // namespace zardavi
