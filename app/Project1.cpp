@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         const QString settingsFile = zardavi::settingsPath();
         const zardavi::Settings settings = zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath());
         const bool muted = commandLine.muted || settings.muted;
-        zardavi::QtShell shell({muted, settingsFile});
+        zardavi::QtShell shell({muted, settingsFile}, settings);
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

@@ -38,16 +38,20 @@ int startingDensity(bool fullScreen)
 
 } // namespace
 
-QtShell::QtShell(SoundSetup sound)
-    : output_(kAppTitle, kDesktopFileName)
+QtShell::QtShell(SoundSetup sound, const Settings& settings)
+    : gameClock_(clock_, settings.speed)
+    , keyMap_(settings)
+    , output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
-    , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_}))
+    , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
     , window_(session_->game(), pictures_, *session_)
     , notice_(new Notice(window_.view()))
     , driver_(*session_, failures_)
+    , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
 {
     failures_.setOwner(&window_);
+    driver_.sleepOn(&gameClock_);
     // Talking to the sound server waits until the first frame is on screen,
     // and so does the pad: no part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {

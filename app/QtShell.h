@@ -4,6 +4,7 @@
 
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
+#include "app/PauseWhenAway.h"
 #include "app/QtTimerDriver.h"
 #include "info/Unit3.h"
 #include "pad/Gamepad.h"
@@ -12,6 +13,8 @@
 #include "shell/Clock.h"
 #include "shell/FrontEnd.h"
 #include "shell/GameSession.h"
+#include "shell/KeyMap.h"
+#include "shell/ScaledClock.h"
 #include "sound/PulseOutput.h"
 #include "sound/Sound.h"
 
@@ -29,7 +32,7 @@ struct SoundSetup {
 
 class QtShell final : private FrontEnd {
 public:
-    explicit QtShell(SoundSetup sound = {});
+    explicit QtShell(SoundSetup sound = {}, const Settings& settings = Settings());
 
     // Shows the game window, which runs the first activation; in full
     // screen when asked. Then decodes the pictures its first frame needs,
@@ -52,6 +55,7 @@ public:
     bool closed() const { return session_->closed(); }
     Sound& sound() { return sound_; }
     Notice& notice() { return *notice_; }
+    PauseWhenAway& pauseWhenAway() { return pauseWhenAway_; }
 
 private:
     // A key from the pad, as if pressed on the game window.
@@ -70,6 +74,9 @@ private:
     void gameRecorded(const GameRecord& record) override;
 
     SteadyClock clock_;
+    // The game's time at the player's speed, and the player's keys.
+    ScaledClock gameClock_;
+    KeyMap keyMap_;
     SteadyCounter counter_;
     MessageBoxFailures failures_;
     PulseOutput output_;
@@ -82,6 +89,7 @@ private:
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_;
     std::unique_ptr<Gamepad> gamepad_;
+    PauseWhenAway pauseWhenAway_;
 };
 
 } // namespace zardavi

@@ -1,0 +1,79 @@
+// The player's settings in the running program: a key of their own steers
+// through the game window, a slowed game's clock runs at its share of the
+// steady clock's, and the pause when the game loses the keyboard.
+#include "app/QtShell.h"
+#include "game/Unit1.h"
+#include "shell/PausableTime.h"
+#include "tests/widgets/Keyboard.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace zardavi {
+namespace {
+
+Settings chosen(const std::function<void(Settings&)>& choose)
+{
+    Settings settings;
+    choose(settings);
+    return settings;
+}
+
+class ShellSettingsTest : public testing::Test {
+protected:
+    void start(QtShell& shell)
+    {
+        shell.start();
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    }
+};
+
+TEST_F(ShellSettingsTest, AKeyOfThePlayersOwnSteersAndTheOneItReplacedDoesNot)
+{
+    QtShell shell({}, chosen([](Settings& s) { s.keysOf(KeyAction::Left) = {"J", "Left"}; }));
+    ASSERT_NO_FATAL_FAILURE(start(shell));
+    TForm1& game = shell.session().game();
+    const int left = game.Image2.left();
+    QTest::keyClick(&shell.gameWindow(), Qt::Key_J);
+    EXPECT_EQ(game.Image2.left(), left - 5);
+    QTest::keyClick(&shell.gameWindow(), Qt::Key_A);
+    EXPECT_EQ(game.Image2.left(), left - 5);
+    QTest::keyClick(&shell.gameWindow(), Qt::Key_Left);
+    EXPECT_EQ(game.Image2.left(), left - 10);
+}
+
+// Read at one moment, the game's time and the steady clock: no race with
+// the machine's pace, only with the microseconds between the two readings.
+TEST_F(ShellSettingsTest, AtHalfSpeedTheGamesTimeRunsAtHalfThePace)
+{
+    QtShell shell({}, chosen([](Settings& s) { s.speed = 50; }));
+    ASSERT_NO_FATAL_FAILURE(start(shell));
+    const SteadyClock steady;
+    const Clock& game = shell.session().time().clock();
+    const Micros steady0 = steady.now(), game0 = game.now();
+    QTest::qWait(200);
+    const Micros steadyPassed = steady.now() - steady0, gamePassed = game.now() - game0;
+    EXPECT_NEAR(gamePassed, steadyPassed / 2, 1000) << steadyPassed;
+    // The enemy's timer still runs, woken on the steady clock at the
+    // slowed wake-ups.
+    const int top = shell.session().game().Image3.top();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.session().game().Image3.top() > top; }, 30000));
+}
+
+TEST_F(ShellSettingsTest, LosingTheKeyboardPausesOnlyWhenChosenAndPResumes)
+{
+    for (const bool wanted : {false, true}) {
+        QtShell shell({}, chosen([wanted](Settings& s) { s.pauseWhenInactive = wanted; }));
+        ASSERT_NO_FATAL_FAILURE(start(shell));
+        shell.pauseWhenAway().applicationStateChanged(Qt::ApplicationInactive);
+        EXPECT_EQ(shell.session().paused(), wanted);
+        shell.pauseWhenAway().applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(shell.session().paused(), wanted) << "back at the game, it stays paused until p";
+        QTest::keyClick(&shell.gameWindow(), Qt::Key_P);
+        EXPECT_EQ(shell.session().paused(), !wanted);
+    }
+}
+
+} // namespace
+} // namespace zardavi
