@@ -49,7 +49,10 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
     , notice_(new Notice(window_.view()))
     , driver_(*session_, failures_)
     , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
+    , steadySteering_(new SteadySteeringFilter(window_, *session_, keyMap_, gameClock_, clock_,
+                                               [this] { window_.view().paintIfDue(); }))
 {
+    steadySteering_->setSteering(settings.steering);
     failures_.setOwner(&window_);
     driver_.sleepOn(&gameClock_);
     // Talking to the sound server waits until the first frame is on screen,

@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
 #include "app/PauseWhenAway.h"
+#include "app/SteadySteeringFilter.h"
 #include "app/QtTimerDriver.h"
 #include "info/Unit3.h"
 #include "pad/Gamepad.h"
@@ -56,6 +57,7 @@ public:
     Sound& sound() { return sound_; }
     Notice& notice() { return *notice_; }
     PauseWhenAway& pauseWhenAway() { return pauseWhenAway_; }
+    SteadySteeringFilter& steadySteering() { return *steadySteering_; }
 
 private:
     // A key from the pad, as if pressed on the game window.
@@ -90,6 +92,8 @@ private:
     QtTimerDriver driver_;
     std::unique_ptr<Gamepad> gamepad_;
     PauseWhenAway pauseWhenAway_;
+    // A child of the game window, which deletes it.
+    SteadySteeringFilter* steadySteering_;
 };
 
 } // namespace zardavi

@@ -75,5 +75,45 @@ TEST_F(ShellSettingsTest, LosingTheKeyboardPausesOnlyWhenChosenAndPResumes)
     }
 }
 
+// Held keys with steady steering: a step with the press, more on the beat,
+// two keys a diagonal, and with both let go nothing more, not even a wake-up.
+TEST_F(ShellSettingsTest, SteadySteeringStepsAtOnceDiagonallyAndStopsAtTheRelease)
+{
+    QtShell shell({}, chosen([](Settings& s) {
+        s.steering = Steering::Steady;
+        s.keysOf(KeyAction::Left) = {"J"};
+    }));
+    ASSERT_NO_FATAL_FAILURE(start(shell));
+    TForm1& game = shell.session().game();
+    const int x = game.Image2.left(), y = game.Image2.top();
+    QTest::keyPress(&shell.gameWindow(), Qt::Key_J);
+    EXPECT_EQ(game.Image2.left(), x - 5);
+    QTest::keyPress(&shell.gameWindow(), Qt::Key_W);
+    EXPECT_EQ(game.Image2.top(), y - 5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image2.top() <= y - 20; }, 30000));
+    QTest::keyRelease(&shell.gameWindow(), Qt::Key_J);
+    QTest::keyRelease(&shell.gameWindow(), Qt::Key_W);
+    // Both on one beat: a diagonal, to the step.
+    EXPECT_EQ(x - game.Image2.left(), y - game.Image2.top());
+    EXPECT_FALSE(shell.steadySteering().steering().nextDue());
+    const int stoppedAt = game.Image2.left();
+    QTest::qWait(3 * SteadySteering::kBeat / 1000);
+    EXPECT_EQ(game.Image2.left(), stoppedAt);
+}
+
+// With the desktop's repeat (the default), a key passes as it always did:
+// a press is one step and its release nothing.
+TEST_F(ShellSettingsTest, TheDesktopsRepeatIsTheDefault)
+{
+    QtShell shell;
+    ASSERT_NO_FATAL_FAILURE(start(shell));
+    TForm1& game = shell.session().game();
+    const int x = game.Image2.left();
+    QTest::keyPress(&shell.gameWindow(), Qt::Key_A);
+    QTest::qWait(3 * SteadySteering::kBeat / 1000);
+    QTest::keyRelease(&shell.gameWindow(), Qt::Key_A);
+    EXPECT_EQ(game.Image2.left(), x - 5);
+}
+
 } // namespace
 } // namespace zardavi
