@@ -2,6 +2,7 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "shell/CommandLine.h"
+#include "shell/SettingsFile.h"
 #include "app/Display.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
@@ -9,6 +10,7 @@
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -18,8 +20,12 @@
 int main(int argc, char* argv[])
 {
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
-    if (commandLine.action != zardavi::CommandLine::Action::Play)
-        return zardavi::answerWithoutPlaying(commandLine);
+    if (commandLine.action != zardavi::CommandLine::Action::Play) {
+        // The help names the keys in force; what is wrong with the file is
+        // said when the game starts.
+        const std::string settings = QFile::encodeName(zardavi::settingsPath()).toStdString();
+        return zardavi::answerWithoutPlaying(commandLine, zardavi::loadSettingsFile(settings).settings);
+    }
     const zardavi::PlatformChoice platform = zardavi::choosePlatform(commandLine.qt);
     zardavi::DisplayCheck display(commandLine.qt, platform.platform);
     // One line, however it ends: without X either, why Wayland was not used

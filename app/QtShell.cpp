@@ -8,6 +8,8 @@
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
+#include "shell/KeysText.h"
+#include "info/MoreKeys.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -149,9 +151,19 @@ void QtShell::showInfoWindow()
 
 TForm3& QtShell::form3()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
+        showKeysInForce();
+    }
     return *form3_;
+}
+
+void QtShell::showKeysInForce()
+{
+    QStringList own;
+    for (const std::string& line : ownKeyLines(keyMap_.settings()))
+        own << QString::fromStdString(line);
+    form3().moreKeys()->setOwnKeys(own);
 }
 
 void QtShell::resizeGameWindow(int width, int height)

@@ -63,6 +63,8 @@ private:
     // A key from the pad, as if pressed on the game window.
     void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
+    // The information window lists the player's own keys.
+    void showKeysInForce();
 
     // FrontEnd: what the session asks of the windows and the sound.
     void closeGameWindow() override;

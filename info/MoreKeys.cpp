@@ -29,12 +29,8 @@ constexpr int kGameWidth = 1024;
 
 MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     : QLabel(window)
+    , memo_(memo)
 {
-    QStringList text{QString::fromUtf8(kTitle)};
-    // Where a line wraps, a key stays on the line of its action.
-    for (const char* line : kLines)
-        text << QString::fromUtf8(line).replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0"));
-    setText(text.join(u'\n'));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
@@ -45,12 +41,34 @@ MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     green.setColor(QPalette::Window, kMoneyGreen);
     setPalette(green);
     setAutoFillBackground(true);
+    setWordWrap(true);
+    layOut();
+}
+
+void MoreKeys::setOwnKeys(const QStringList& lines)
+{
+    ownKeys_ = lines;
+    layOut();
+}
+
+void MoreKeys::layOut()
+{
+    // Where a line wraps, a key stays on the line of its action.
+    const auto keepTogether = [](QString line) { return line.replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0")); };
+    QStringList text{QString::fromUtf8(kTitle)};
+    for (const char* line : kLines)
+        text << keepTogether(QString::fromUtf8(line));
+    if (!ownKeys_.isEmpty()) {
+        text << QString() << QString::fromUtf8(kOwnTitle);
+        for (const QString& line : ownKeys_)
+            text << keepTogether(line);
+    }
+    setText(text.join(u'\n'));
     // The window's font, as the memo has it. A line too long for what is
     // left of a screen of the game's width wraps.
-    const int left = memo.right() + 1 + kGap;
-    setWordWrap(true);
+    const int left = memo_.right() + 1 + kGap;
     const int width = std::min(sizeHint().width(), kGameWidth - left);
-    setGeometry(left, memo.top(), width, heightForWidth(width));
+    setGeometry(left, memo_.top(), width, heightForWidth(width));
 }
 
 } // namespace zardavi

@@ -37,6 +37,7 @@ public:
 
     // Not one of the design's controls: no tab stop, nothing to click.
     const MoreKeys* moreKeys() const { return moreKeys_; }
+    MoreKeys* moreKeys() { return moreKeys_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

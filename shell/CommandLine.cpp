@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "shell/KeysText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -61,7 +63,10 @@ constexpr const char* kHelp =
     "-style) a játék továbbadja a Qt-nek.\n"
     "Wayland asztalon a játék közvetlenül a Waylanden fut, ha a Qt Wayland-\n"
     "bővítménye (qt6-wayland) telepítve van, különben XWaylanden; X11 asztalon\n"
-    "X11-en. A -platform xcb mindig az X11-et választja.\n"
+    "X11-en. A -platform xcb mindig az X11-et választja.\n";
+
+// The design's keys; a player's own are listed after them.
+constexpr const char* kKeys =
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
     "F11 teljes képernyő.\n"
@@ -121,11 +126,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return commandLine;
 }
 
-int answerWithoutPlaying(const CommandLine& commandLine)
+int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings)
 {
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(kHelp, stdout);
+        std::fputs(kKeys, stdout);
+        if (const auto own = ownKeyLines(settings); !own.empty()) {
+            std::fputs("Saját billentyűk (zardavi.conf), a fentiek helyett:\n", stdout);
+            for (const std::string& line : own)
+                std::printf("  %s\n", line.c_str());
+        }
         return 0;
     case CommandLine::Action::ShowVersion:
         std::printf("zardavi %s\n", ZARDAVI_VERSION);

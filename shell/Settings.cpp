@@ -15,18 +15,18 @@ struct ActionInfo {
 const std::array<ActionInfo, kActionCount>& table()
 {
     static const std::array<ActionInfo, kActionCount> actions = {{
-        {"forward", "előre", {"W", "Up"}},
-        {"left", "balra", {"A", "Left"}},
-        {"back", "hátra", {"S", "Down"}},
-        {"right", "jobbra", {"D", "Right"}},
-        {"launch", "rakéta", {"F", "Space"}},
-        {"pause", "szünet", {"P"}},
-        {"info", "információ", {"I"}},
-        {"quit", "kilépés", {"Q"}},
-        {"newGame", "új játék", {"F2"}},
-        {"mute", "hang ki / be", {"M"}},
-        {"fullScreen", "teljes képernyő", {"F11"}},
-        {"leaveFullScreen", "ki a teljes képernyőből", {"Esc"}},
+        {"forward", "Előre", {"W", "Up"}},
+        {"left", "Balra", {"A", "Left"}},
+        {"back", "Hátra", {"S", "Down"}},
+        {"right", "Jobbra", {"D", "Right"}},
+        {"launch", "Rakéta", {"F", "Space"}},
+        {"pause", "Szünet", {"P"}},
+        {"info", "Információ", {"I"}},
+        {"quit", "Kilépés", {"Q"}},
+        {"newGame", "Új játék", {"F2"}},
+        {"mute", "Hang ki / be", {"M"}},
+        {"fullScreen", "Teljes képernyő", {"F11"}},
+        {"leaveFullScreen", "Ki a teljes képernyőből", {"Esc"}},
     }};
     return actions;
 }

@@ -25,6 +25,21 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
     EXPECT_EQ(form.moreKeys()->focusPolicy(), Qt::NoFocus);
 }
 
+// The player's own keys under a title of their own, after the design's.
+TEST(MoreKeys, ListsThePlayersOwnKeysAfterTheFurtherKeys)
+{
+    TForm3 form{[] {}};
+    const QString before = form.moreKeys()->text();
+    const int height = form.moreKeys()->height();
+    form.moreKeys()->setOwnKeys({"Balra : j, bal nyíl", "Rakéta : Return"});
+    EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' '),
+              QString(before).replace(QChar(0xA0), u' ')
+                  + QString::fromUtf8("\n\nSaját billentyűk:\nBalra : j, bal nyíl\nRakéta : Return"));
+    EXPECT_GT(form.moreKeys()->height(), height);
+    form.moreKeys()->setOwnKeys({});
+    EXPECT_EQ(form.moreKeys()->text(), before);
+}
+
 TEST(MoreKeys, SitsBesideTheMemoOnAScreenOfTheGamesSize)
 {
     TForm3 form{[] {}};

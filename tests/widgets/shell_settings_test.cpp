@@ -3,6 +3,7 @@
 // steady clock's, and the pause when the game loses the keyboard.
 #include "app/QtShell.h"
 #include "game/Unit1.h"
+#include "info/MoreKeys.h"
 #include "shell/PausableTime.h"
 #include "tests/widgets/Keyboard.h"
 
@@ -41,6 +42,9 @@ TEST_F(ShellSettingsTest, AKeyOfThePlayersOwnSteersAndTheOneItReplacedDoesNot)
     EXPECT_EQ(game.Image2.left(), left - 5);
     QTest::keyClick(&shell.gameWindow(), Qt::Key_Left);
     EXPECT_EQ(game.Image2.left(), left - 10);
+    // And the information window says so.
+    EXPECT_TRUE(shell.form3().moreKeys()->text().replace(QChar(0xA0), u' ').endsWith(
+        QString::fromUtf8("Saját billentyűk:\nBalra : j, bal nyíl")));
 }
 
 // Read at one moment, the game's time and the steady clock: no race with
