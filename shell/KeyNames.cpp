@@ -10,10 +10,9 @@ namespace {
 
 // Named keys a game might be played with; a letter, a digit or a sign is
 // its own name.
-constexpr std::array<std::string_view, 24> kNamed = {
-    "Left", "Right", "Up", "Down", "Space", "Esc", "Tab", "Backspace", "Return", "Enter", "Ins", "Del",
-    "Home", "End", "PgUp", "PgDown", "Pause", "Print", "Menu", "CapsLock", "NumLock", "ScrollLock",
-    "Shift", "Alt",
+constexpr std::array<std::string_view, 17> kNamed = {
+    "Left", "Right", "Up", "Down", "Space", "Esc", "Tab", "Backspace", "Return",
+    "Enter", "Ins", "Del", "Home", "End", "PgUp", "PgDown", "Pause",
 };
 
 constexpr int kFunctionKeys = 35;
