@@ -53,6 +53,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
     , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
     , steadySteering_(new SteadySteeringFilter(window_, *session_, keyMap_, gameClock_, clock_,
                                                [this] { window_.view().paintIfDue(); }))
+    , speedNote_(new SpeedNote(&window_))
 {
     steadySteering_->setSteering(settings.steering);
     failures_.setOwner(&window_);
@@ -73,7 +74,10 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
     });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
-    driver_.setAfterTick([this] { window_.view().paintIfDue(); });
+    driver_.setAfterTick([this] {
+        speedNote_->gameRuns(session_->game().Timer3.enabled());
+        window_.view().paintIfDue();
+    });
 }
 
 void QtShell::padPressed(std::string_view key, std::u32string_view text)
@@ -133,8 +137,9 @@ void QtShell::pausedChanged(bool paused)
     sound_.setSilenced(paused);
 }
 
-void QtShell::gameRecorded(const GameRecord&)
+void QtShell::gameRecorded(const GameRecord& record)
 {
+    speedNote_->gameRecorded(record, gameClock_.percent());
 }
 
 void QtShell::closeGameWindow()

@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
 #include "app/PauseWhenAway.h"
+#include "app/SpeedNote.h"
 #include "app/SteadySteeringFilter.h"
 #include "app/QtTimerDriver.h"
 #include "info/Unit3.h"
@@ -58,6 +59,7 @@ public:
     Notice& notice() { return *notice_; }
     PauseWhenAway& pauseWhenAway() { return pauseWhenAway_; }
     SteadySteeringFilter& steadySteering() { return *steadySteering_; }
+    const SpeedNote& speedNote() const { return *speedNote_; }
 
 private:
     // A key from the pad, as if pressed on the game window.
@@ -96,6 +98,7 @@ private:
     PauseWhenAway pauseWhenAway_;
     // A child of the game window, which deletes it.
     SteadySteeringFilter* steadySteering_;
+    SpeedNote* speedNote_;
 };
 
 } // namespace zardavi

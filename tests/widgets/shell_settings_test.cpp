@@ -119,5 +119,33 @@ TEST_F(ShellSettingsTest, TheDesktopsRepeatIsTheDefault)
     EXPECT_EQ(game.Image2.left(), x - 5);
 }
 
+// Only the end of a slowed game says its speed, and only until a game runs.
+TEST(SpeedNoteTest, AnEndingAtASlowerSpeedSaysItUntilTheNextGameRuns)
+{
+    QWidget window;
+    const struct {
+        GameOutcome outcome;
+        int percent;
+        bool shown;
+    } cases[] = {
+        {GameOutcome::Victory, 50, true},    {GameOutcome::ShotDown, 75, true}, {GameOutcome::CityTaken, 50, true},
+        {GameOutcome::Victory, 100, false}, {GameOutcome::Quit, 50, false},    {GameOutcome::Abandoned, 50, false},
+    };
+    for (const auto& c : cases) {
+        SpeedNote note(&window);
+        GameRecord record;
+        record.outcome = c.outcome;
+        note.gameRecorded(record, c.percent);
+        EXPECT_EQ(!note.isHidden(), c.shown) << int(c.outcome) << " at " << c.percent;
+        if (c.shown) {
+            EXPECT_EQ(note.text(), QString::fromUtf8("Sebesség: %1 %").arg(c.percent));
+        }
+        note.gameRuns(false);
+        EXPECT_EQ(!note.isHidden(), c.shown);
+        note.gameRuns(true);
+        EXPECT_TRUE(note.isHidden());
+    }
+}
+
 } // namespace
 } // namespace zardavi
