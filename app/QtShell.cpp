@@ -5,6 +5,7 @@
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/SettingsKey.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
@@ -56,6 +57,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
     , speedNote_(new SpeedNote(&window_))
 {
     steadySteering_->setSteering(settings.steering);
+    new SettingsKey(window_, keyMap_, [this] { showSettings(); });
     failures_.setOwner(&window_);
     driver_.sleepOn(&gameClock_);
     // Talking to the sound server waits until the first frame is on screen,
@@ -161,6 +163,44 @@ TForm3& QtShell::form3()
         showKeysInForce();
     }
     return *form3_;
+}
+
+SettingsWindow& QtShell::settingsWindow()
+{
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>([this](const Settings& s) { applySettings(s); }, &window_);
+        // Back to the game as it was: nothing is set up again.
+        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] {
+            if (!closed() && !(form3_ && form3_->isVisible()))
+                window_.takeKeyboard();
+        });
+    }
+    return *settingsWindow_;
+}
+
+void QtShell::showSettings()
+{
+    if (closed())
+        return;
+    Settings current = keyMap_.settings();
+    current.muted = sound_.muted();
+    settingsWindow().showWith(current);
+}
+
+void QtShell::applySettings(const Settings& settings)
+{
+    keyMap_.choose(settings);
+    if (settings.speed != gameClock_.percent()) {
+        gameClock_.setPercent(settings.speed);
+        driver_.paceChanged();
+    }
+    steadySteering_->setSteering(settings.steering);
+    pauseWhenAway_.setWanted(settings.pauseWhenInactive);
+    sound_.setMuted(settings.muted);
+    if (form3_)
+        showKeysInForce();
+    if (!rememberMuteIn_.isEmpty())
+        keepSettings(rememberMuteIn_, settings);
 }
 
 void QtShell::showKeysInForce()

@@ -5,6 +5,7 @@
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
 #include "app/PauseWhenAway.h"
+#include "app/SettingsWindow.h"
 #include "app/SpeedNote.h"
 #include "app/SteadySteeringFilter.h"
 #include "app/QtTimerDriver.h"
@@ -60,6 +61,12 @@ public:
     PauseWhenAway& pauseWhenAway() { return pauseWhenAway_; }
     SteadySteeringFilter& steadySteering() { return *steadySteering_; }
     const SpeedNote& speedNote() const { return *speedNote_; }
+    // The settings window, shown with the settings in force; made when
+    // first asked for.
+    SettingsWindow& settingsWindow();
+    void showSettings();
+    // The player's new settings, in force at once and kept in the file.
+    void applySettings(const Settings& settings);
 
 private:
     // A key from the pad, as if pressed on the game window.
@@ -99,6 +106,7 @@ private:
     // A child of the game window, which deletes it.
     SteadySteeringFilter* steadySteering_;
     SpeedNote* speedNote_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
 };
 
 } // namespace zardavi

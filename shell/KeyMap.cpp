@@ -43,6 +43,7 @@ KeyMap::Press KeyMap::designKey(KeyAction action)
         {"M", U"m"},
         {"F11", U""},
         {"Esc", U""},
+        {"F3", U""},
     }};
     return keys[static_cast<std::size_t>(action)];
 }

@@ -27,6 +27,7 @@ const std::array<ActionInfo, kActionCount>& table()
         {"mute", "Hang ki / be", {"M"}},
         {"fullScreen", "Teljes képernyő", {"F11"}},
         {"leaveFullScreen", "Ki a teljes képernyőből", {"Esc"}},
+        {"settings", "Beállítások", {"F3"}},
     }};
     return actions;
 }

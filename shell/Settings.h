@@ -27,8 +27,10 @@ enum class KeyAction : std::size_t {
     Mute,
     FullScreen,
     LeaveFullScreen,
+    // The settings window, which the front end opens itself: no game event.
+    OpenSettings,
 };
-inline constexpr std::size_t kActionCount = 12;
+inline constexpr std::size_t kActionCount = 13;
 
 // Each action may have this many keys at most.
 inline constexpr std::size_t kKeysPerAction = 2;
