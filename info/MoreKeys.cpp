@@ -15,6 +15,7 @@ constexpr const char* kLines[] = {
     "' m ' : Hang ki / be",
     "F2 : Új játék",
     "F11 : Teljes képernyő",
+    "F3 : Beállítások",
     "Nyilak : Irányítás",
     "Szóköz : Rakéta",
     "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",

@@ -69,7 +69,7 @@ constexpr const char* kHelp =
 constexpr const char* kKeys =
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
-    "F11 teljes képernyő.\n"
+    "F11 teljes képernyő, F3 beállítások.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
     "Back információ.\n";
 

@@ -19,7 +19,7 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
     // Each key is bound to its action by no-break spaces, shown as spaces.
     EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' ').split(u'\n'),
               QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be", "F2 : Új játék",
-                           "F11 : Teljes képernyő", "Nyilak : Irányítás", "Szóköz : Rakéta",
+                           "F11 : Teljes képernyő", "F3 : Beállítások", "Nyilak : Irányítás", "Szóköz : Rakéta",
                            "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"}));
     EXPECT_EQ(form.moreKeys()->font(), form.Memo1->font());
     EXPECT_EQ(form.moreKeys()->focusPolicy(), Qt::NoFocus);
