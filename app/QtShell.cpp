@@ -12,7 +12,9 @@
 #include "shell/KeysText.h"
 #include "info/MoreKeys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -70,6 +72,8 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
                 .type = [this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
                 .pause = [this] { padPressed("P", U"p"); },
                 .closeInfo = [this] { form3().Button1Click(); },
+                .openSettings = [this] { showSettings(); },
+                .moveInSettings = [this](PadControls::Move move) { padMoveInSettings(move); },
             },
             [this] { return padFocus(); }, padOptions());
         gamepad_->start();
@@ -101,7 +105,31 @@ PadControls::Focus QtShell::padFocus() const
         return PadControls::Focus::GameWindow;
     if (form3_ && focus == form3_->windowHandle())
         return PadControls::Focus::InfoWindow;
+    if (settingsWindow_ && focus == settingsWindow_->windowHandle())
+        return PadControls::Focus::SettingsWindow;
     return PadControls::Focus::Elsewhere;
+}
+
+void QtShell::padMoveInSettings(PadControls::Move move)
+{
+    // As the keyboard moves there: the pad's press is a key's press and
+    // release on the control that has the focus.
+    static constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},      {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    const auto [key, modifiers] = kKeys[static_cast<int>(move)];
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(focus, &press);
+    // The press may have moved the focus or closed the window.
+    if (QWidget* now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(now, &release);
+    }
 }
 
 void QtShell::start(bool fullScreen)

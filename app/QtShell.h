@@ -72,6 +72,7 @@ private:
     // A key from the pad, as if pressed on the game window.
     void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
+    void padMoveInSettings(PadControls::Move move);
     // The information window lists the player's own keys.
     void showKeysInForce();
 

@@ -39,6 +39,10 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
             h.held = false;
         if (focus == Focus::InfoWindow && (pressed(&PadSample::south) || pressed(&PadSample::east)))
             actions_.closeInfo();
+        else if (focus == Focus::InfoWindow && pressed(&PadSample::start) && actions_.openSettings)
+            actions_.openSettings();
+        else if (focus == Focus::SettingsWindow && actions_.moveInSettings)
+            moveInSettings(pushed, wasPushed, pressed(&PadSample::south), pressed(&PadSample::east));
         return;
     }
     for (int d = 0; d < kDirections; ++d) {
@@ -54,6 +58,21 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
         actions_.pause();
     if (pressed(&PadSample::back))
         actions_.type(U'i');
+}
+
+void PadControls::moveInSettings(const std::array<bool, 4>& pushed, const std::array<bool, 4>& wasPushed,
+                                 bool south, bool east)
+{
+    // A push is one move: a list of controls is walked step by step.
+    constexpr Move kMoves[kDirections] = {Move::Previous, Move::Left, Move::Next, Move::Right};
+    for (int d = 0; d < kDirections; ++d) {
+        if (pushed[d] && !wasPushed[d])
+            actions_.moveInSettings(kMoves[d]);
+    }
+    if (south)
+        actions_.moveInSettings(Move::Press);
+    if (east)
+        actions_.moveInSettings(Move::Leave);
 }
 
 void PadControls::press(Direction direction, long now)

@@ -1,7 +1,9 @@
 // What a gamepad does in the game, in plain C++ on the time it is given: the
 // D-pad and the left stick steer as w, a, s, d do, with a held direction
 // repeating as a held key does; the south button launches, Start pauses,
-// Back opens the information window, and there south or east closes it.
+// Back opens the information window, and there south or east closes it and
+// Start opens the settings window, in which the pad moves between the
+// controls and presses them.
 #pragma once
 
 #include <array>
@@ -32,13 +34,20 @@ struct KeyRepeat {
 
 class PadControls {
 public:
-    enum class Focus { Elsewhere, GameWindow, InfoWindow };
+    enum class Focus { Elsewhere, GameWindow, InfoWindow, SettingsWindow };
+
+    // What the pad does in the settings window, as the keyboard would:
+    // Backtab and Tab (up and down), the arrows (left and right), Space
+    // (south) and Escape (east).
+    enum class Move { Previous, Next, Left, Right, Press, Leave };
 
     struct Actions {
         // The game's own characters: w, a, s, d, f and i.
         std::function<void(char32_t)> type;
         std::function<void()> pause;
         std::function<void()> closeInfo;
+        std::function<void()> openSettings = nullptr;
+        std::function<void(Move)> moveInSettings = nullptr;
     };
 
     PadControls(Actions actions, KeyRepeat repeat);
@@ -60,6 +69,8 @@ private:
     };
 
     void press(Direction direction, long now);
+    void moveInSettings(const std::array<bool, 4>& pushed, const std::array<bool, 4>& wasPushed, bool south,
+                        bool east);
 
     Actions actions_;
     KeyRepeat repeat_;

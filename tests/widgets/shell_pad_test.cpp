@@ -6,6 +6,8 @@
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/VirtualPad.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,26 @@ TEST_F(ShellPadTest, BackShowsTheInformationWindowAndSouthClosesIt)
     EXPECT_EQ(game.state.MissilesLeft, 10);
     // Back in the game, south launches again.
     click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
+}
+
+// From the information window, Start opens the settings window, which the
+// pad alone moves through, presses in, and leaves.
+TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks)
+{
+    TForm3& info = shell.form3();
+    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(info));
+    SettingsWindow& settings = shell.settingsWindow();
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(settings));
+    EXPECT_TRUE(settings.keysButton(KeyAction::Forward)->hasFocus());
+    click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, [&] { return settings.keysButton(KeyAction::Left)->hasFocus(); });
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
+    // East stops awaiting a key, then leaves without a change.
+    click(SDL_CONTROLLER_BUTTON_B, [&] { return !settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
+    EXPECT_TRUE(settings.isVisible());
+    click(SDL_CONTROLLER_BUTTON_B, [&] { return settings.isHidden(); });
+    EXPECT_EQ(settings.settings().keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
 }
 
 } // namespace

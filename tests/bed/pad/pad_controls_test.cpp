@@ -175,6 +175,36 @@ TEST(PadControls, InTheInformationWindowOnlySouthAndEastCloseIt)
     }
 }
 
+// Start in the information window opens the settings window, where each
+// push or press is one move, as the keyboard's.
+TEST(PadControls, StartInTheInformationWindowOpensTheSettingsWhereThePadMoves)
+{
+    int opened = 0;
+    std::vector<PadControls::Move> moves;
+    PadControls controls({.type = [](char32_t) {},
+                          .pause = [] {},
+                          .closeInfo = [] {},
+                          .openSettings = [&] { ++opened; },
+                          .moveInSettings = [&](PadControls::Move m) { moves.push_back(m); }},
+                         {});
+    long now = 1000;
+    controls.take(with([](PadSample& s) { s.start = true; }), Focus::InfoWindow, now);
+    EXPECT_EQ(opened, 1);
+    const PadSample presses[] = {
+        with([](PadSample& s) { s.dpadDown = true; }), {}, with([](PadSample& s) { s.leftY = -32768; }),
+        with([](PadSample& s) { s.leftY = -32768; }), with([](PadSample& s) { s.dpadRight = true; }),
+        with([](PadSample& s) { s.dpadLeft = true; }), with([](PadSample& s) { s.south = true; }),
+        with([](PadSample& s) { s.east = true; }), with([](PadSample& s) { s.start = true; }),
+    };
+    for (const PadSample& sample : presses)
+        controls.take(sample, Focus::SettingsWindow, now += 5000);
+    using Move = PadControls::Move;
+    EXPECT_EQ(moves, (std::vector<Move>{Move::Next, Move::Previous, Move::Right, Move::Left, Move::Press,
+                                        Move::Leave}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(controls.nextDue()) << "nothing repeats there";
+}
+
 TEST(PadControls, NothingActsWhileAnotherProgramHasTheKeyboard)
 {
     PadBed bed;
