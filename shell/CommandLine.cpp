@@ -71,7 +71,7 @@ constexpr const char* kKeys =
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
     "F11 teljes képernyő, F3 beállítások.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
-    "Back információ.\n";
+    "Back információ, ott Start beállítások.\n";
 
 } // namespace
 
