@@ -121,6 +121,10 @@ void QtShell::padMoveInSettings(PadControls::Move move)
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return;
+    // A key awaited is the keyboard's to give; the pad can only stop
+    // awaiting it, else its Space would be taken for the key.
+    if (settingsWindow_ && settingsWindow_->awaitingKey() && move != PadControls::Move::Leave)
+        return;
     const auto [key, modifiers] = kKeys[static_cast<int>(move)];
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);

@@ -94,6 +94,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     others->addRow(pause_);
     others->addRow(explanation("Ha másik programra váltasz, a játék megáll, és a p-ig áll."));
     others->addRow(mute_);
+    others->addRow(explanation("A játék hangjai némák; az m billentyű is ki- és bekapcsolja."));
     layout->addLayout(others);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });

@@ -30,6 +30,8 @@ public:
     // with the keyboard.
     void showWith(const Settings& current);
 
+    // Whether a key is awaited: then only the keyboard can answer.
+    bool awaitingKey() const { return awaiting_.has_value(); }
     // What the controls hold now.
     const Settings& settings() const { return settings_; }
     // The button of an action's keys, the line that answers a key pressed,

@@ -95,6 +95,9 @@ TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks
     EXPECT_TRUE(settings.keysButton(KeyAction::Forward)->hasFocus());
     click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, [&] { return settings.keysButton(KeyAction::Left)->hasFocus(); });
     click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
+    // A key is the keyboard's to give: the pad's south is not taken for one.
+    click(SDL_CONTROLLER_BUTTON_A, [] { return true; });
+    EXPECT_TRUE(settings.awaitingKey());
     // East stops awaiting a key, then leaves without a change.
     click(SDL_CONTROLLER_BUTTON_B, [&] { return !settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
     EXPECT_TRUE(settings.isVisible());
