@@ -4,7 +4,8 @@
 // between steps while the key is held (mean and longest), and the program's
 // wake-ups per second with no key held, with the desktop's repeat and with
 // steady steering (a wake-up is a voluntary context switch: each return from
-// the event loop's wait).
+// the event loop's wait); and the game's CPU share, running with no key
+// held, at full speed and at half speed.
 //   zardavi-bench-steady [SECONDS]
 #include "app/QtShell.h"
 #include "game/Unit1.h"
@@ -32,6 +33,14 @@ long wakeUps()
     return r.ru_nvcsw;
 }
 
+double cpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(r.ru_utime) + seconds(r.ru_stime);
+}
+
 void runFor(int ms)
 {
     QEventLoop loop;
@@ -43,6 +52,14 @@ void send(QWidget& window, QEvent::Type type)
 {
     QKeyEvent event(type, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"));
     QApplication::sendEvent(&window, &event);
+}
+
+// The CPU share, in percent, of `seconds` of the game running on its own.
+double cpuPercent(int seconds)
+{
+    const double before = cpuSeconds();
+    runFor(seconds * 1000);
+    return (cpuSeconds() - before) * 100 / seconds;
 }
 
 double idleWakeUpsPerSecond(int seconds)
@@ -97,10 +114,19 @@ int main(int argc, char* argv[])
     const double steady = idleWakeUpsPerSecond(seconds);
     shell.steadySteering().setSteering(Steering::Desktop);
     const double desktop = idleWakeUpsPerSecond(seconds);
+    Settings slowed = settings;
+    const double fullCpu = cpuPercent(seconds);
+    slowed.speed = 50;
+    // Silent as it started: no sound server's costs in the figures.
+    slowed.muted = true;
+    shell.applySettings(slowed);
+    const double halfCpu = cpuPercent(seconds);
     std::printf("first_step_ms %.3f\n", firstStepMs);
     std::printf("step_gap_mean_ms %.2f\n", mean);
     std::printf("step_gap_longest_ms %.2f\n", longest);
     std::printf("idle_wakeups_per_s_desktop %.1f\n", desktop);
     std::printf("idle_wakeups_per_s_steady %.1f\n", steady);
+    std::printf("cpu_percent_full_speed %.2f\n", fullCpu);
+    std::printf("cpu_percent_half_speed %.2f\n", halfCpu);
     return 0;
 }
