@@ -41,6 +41,26 @@ int startingDensity(bool fullScreen)
     return PictureSet::densityFor(scale);
 }
 
+// The player's pad buttons, by the names the settings file gives them.
+PadButtons padButtonsFor(const Settings& settings)
+{
+    static const std::pair<std::string_view, PadButtons::Button> kButtons[] = {
+        {"A", &PadSample::south}, {"B", &PadSample::east},      {"X", &PadSample::west},
+        {"Y", &PadSample::north}, {"Start", &PadSample::start}, {"Back", &PadSample::back},
+    };
+    auto buttons = [&](PadAction action) {
+        std::vector<PadButtons::Button> found;
+        for (const std::string& name : settings.buttonsOf(action)) {
+            for (const auto& [known, button] : kButtons) {
+                if (name == known)
+                    found.push_back(button);
+            }
+        }
+        return found;
+    };
+    return {buttons(PadAction::Launch), buttons(PadAction::Pause), buttons(PadAction::Info)};
+}
+
 } // namespace
 
 QtShell::QtShell(SoundSetup sound, const Settings& settings)
@@ -76,6 +96,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
                 .moveInSettings = [this](PadControls::Move move) { padMoveInSettings(move); },
             },
             [this] { return padFocus(); }, padOptions());
+        gamepad_->setButtons(padButtonsFor(keyMap_.settings()));
         gamepad_->start();
     });
     // What a tick changed is painted as soon as the tick is over (at most
@@ -227,6 +248,8 @@ void QtShell::applySettings(const Settings& settings)
         driver_.paceChanged();
     }
     steadySteering_->setSteering(settings.steering);
+    if (gamepad_)
+        gamepad_->setButtons(padButtonsFor(settings));
     pauseWhenAway_.setWanted(settings.pauseWhenInactive);
     sound_.setMuted(settings.muted);
     if (form3_)

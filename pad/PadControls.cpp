@@ -52,11 +52,14 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
             press(Direction(d), now);
     }
     tick(now);
-    if (pressed(&PadSample::south))
+    auto anyPressed = [&](const std::vector<PadButtons::Button>& buttons) {
+        return std::any_of(buttons.begin(), buttons.end(), pressed);
+    };
+    if (anyPressed(buttons_.launch))
         actions_.type(U'f');
-    if (pressed(&PadSample::start) && actions_.pause)
+    if (anyPressed(buttons_.pause) && actions_.pause)
         actions_.pause();
-    if (pressed(&PadSample::back))
+    if (anyPressed(buttons_.info))
         actions_.type(U'i');
 }
 

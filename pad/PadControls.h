@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zardavi {
 
@@ -20,6 +21,17 @@ struct PadSample {
     // SDL's range, -32768 to 32767; y grows downwards.
     int leftX = 0, leftY = 0;
     bool south = false, east = false, start = false, back = false;
+    bool west = false, north = false;
+};
+
+// Which buttons launch, pause and open the information window in the game
+// window: the player's, A, Start and Back by default. Closing and working
+// the game's other windows keeps to south, east and Start, as their own.
+struct PadButtons {
+    using Button = bool PadSample::*;
+    std::vector<Button> launch{&PadSample::south};
+    std::vector<Button> pause{&PadSample::start};
+    std::vector<Button> info{&PadSample::back};
 };
 
 // The stick counts as a direction once it is this far from the middle; worn
@@ -52,6 +64,8 @@ public:
 
     PadControls(Actions actions, KeyRepeat repeat);
 
+    void setButtons(PadButtons buttons) { buttons_ = std::move(buttons); }
+
     // A new sample at time now (ms); acts on what changed since the last one.
     void take(const PadSample& sample, Focus focus, long now);
     // Repeats the held directions that are due by now.
@@ -74,6 +88,7 @@ private:
 
     Actions actions_;
     KeyRepeat repeat_;
+    PadButtons buttons_;
     PadSample last_;
     std::array<Held, kDirections> held_{};
     // Kept across releases, so a direction flickering on and off steps no

@@ -1,5 +1,8 @@
 #include "shell/Settings.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace zardavi {
 
 namespace {
@@ -37,7 +40,54 @@ const ActionInfo& info(KeyAction action)
     return table()[static_cast<std::size_t>(action)];
 }
 
+struct PadActionInfo {
+    std::string_view entry;
+    std::string_view text;
+    std::vector<std::string> buttons;
+};
+
+const std::array<PadActionInfo, kPadActionCount>& padTable()
+{
+    static const std::array<PadActionInfo, kPadActionCount> actions = {{
+        {"launch", "Rakéta", {"A"}},
+        {"pause", "Szünet", {"Start"}},
+        {"info", "Információ", {"Back"}},
+    }};
+    return actions;
+}
+
 } // namespace
+
+std::string_view padActionEntry(PadAction action)
+{
+    return padTable()[static_cast<std::size_t>(action)].entry;
+}
+
+std::string_view padActionText(PadAction action)
+{
+    return padTable()[static_cast<std::size_t>(action)].text;
+}
+
+const std::vector<std::string>& defaultPadButtons(PadAction action)
+{
+    return padTable()[static_cast<std::size_t>(action)].buttons;
+}
+
+std::array<PadAction, kPadActionCount> allPadActions()
+{
+    return {PadAction::Launch, PadAction::Pause, PadAction::Info};
+}
+
+std::string padButtonName(std::string_view written)
+{
+    for (std::string_view name : {"A", "B", "X", "Y", "Start", "Back"}) {
+        if (std::equal(name.begin(), name.end(), written.begin(), written.end(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return std::string(name);
+    }
+    return {};
+}
 
 std::string_view actionEntry(KeyAction action)
 {
@@ -66,6 +116,8 @@ Settings::Settings()
 {
     for (KeyAction action : allActions())
         keysOf(action) = defaultKeys(action);
+    for (PadAction action : allPadActions())
+        buttonsOf(action) = defaultPadButtons(action);
 }
 
 } // namespace zardavi

@@ -42,6 +42,18 @@ std::string_view actionText(KeyAction action);
 // The keys it has by default, as QKeySequence spells them ("W", "Up").
 const std::vector<std::string>& defaultKeys(KeyAction action);
 
+// What a pad's buttons can be given in the game window, in [pad].
+enum class PadAction : std::size_t { Launch, Pause, Info };
+inline constexpr std::size_t kPadActionCount = 3;
+std::string_view padActionEntry(PadAction action);
+std::string_view padActionText(PadAction action);
+// A, Start and Back, by the names of SDL's pad layout.
+const std::vector<std::string>& defaultPadButtons(PadAction action);
+std::array<PadAction, kPadActionCount> allPadActions();
+// The button's name as the layout spells it (A, B, X, Y, Start, Back), or
+// empty for none such; any case.
+std::string padButtonName(std::string_view written);
+
 enum class Steering {
     // The desktop's auto-repeat, as the design has it.
     Desktop,
@@ -51,6 +63,7 @@ enum class Steering {
 
 struct Settings {
     std::array<std::vector<std::string>, kActionCount> keys;
+    std::array<std::vector<std::string>, kPadActionCount> padButtons;
     Steering steering = Steering::Desktop;
     // Percent of the design's pace: 100, 75 or 50.
     int speed = 100;
@@ -60,6 +73,11 @@ struct Settings {
     Settings();
     const std::vector<std::string>& keysOf(KeyAction action) const { return keys[static_cast<std::size_t>(action)]; }
     std::vector<std::string>& keysOf(KeyAction action) { return keys[static_cast<std::size_t>(action)]; }
+    const std::vector<std::string>& buttonsOf(PadAction action) const
+    {
+        return padButtons[static_cast<std::size_t>(action)];
+    }
+    std::vector<std::string>& buttonsOf(PadAction action) { return padButtons[static_cast<std::size_t>(action)]; }
     bool operator==(const Settings&) const = default;
 };
 

@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kControls = "controls";
 constexpr std::string_view kGame = "game";
 constexpr std::string_view kSound = "sound";
+constexpr std::string_view kPad = "pad";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -47,8 +48,10 @@ std::vector<std::string_view> words(std::string_view text)
     return found;
 }
 
-// The keys of one [controls] entry, or why not.
-std::optional<std::string> readKeys(std::string_view value, std::vector<std::string>& keys)
+// The keys of one [controls] entry (or the buttons of a [pad] one, named
+// by `nameOf`), or why not.
+template <typename NameOf>
+std::optional<std::string> readKeys(std::string_view value, std::vector<std::string>& keys, const NameOf& nameOf)
 {
     const std::vector<std::string_view> written = words(value);
     if (written.empty())
@@ -57,14 +60,62 @@ std::optional<std::string> readKeys(std::string_view value, std::vector<std::str
         return "more than two keys";
     keys.clear();
     for (std::string_view name : written) {
-        const std::optional<std::string> key = keyName(name);
+        const std::optional<std::string> key = nameOf(name);
         if (!key)
-            return "no such key: " + std::string(name);
+            return "no such " + std::string(nameOf.kind) + ": " + std::string(name);
         if (std::find(keys.begin(), keys.end(), *key) != keys.end())
             return "a key twice";
         keys.push_back(*key);
     }
     return std::nullopt;
+}
+
+struct KeyNameOf {
+    std::string_view kind = "key";
+    std::optional<std::string> operator()(std::string_view name) const { return keyName(name); }
+};
+
+struct ButtonNameOf {
+    std::string_view kind = "button";
+    std::optional<std::string> operator()(std::string_view name) const
+    {
+        std::string button = padButtonName(name);
+        return button.empty() ? std::nullopt : std::optional<std::string>(std::move(button));
+    }
+};
+
+// Whoever holds a key another action holds keeps its default, until no key
+// is held twice; the defaults themselves never share one. `written` is each
+// entry as the file has it, for the problem.
+template <std::size_t N, typename Defaults>
+void settleShared(std::array<std::vector<std::string>, N>& bound, const Defaults& defaults,
+                  const std::array<std::string, N>& written, std::string_view group,
+                  std::vector<std::string>& problems)
+{
+    auto shares = [&](std::size_t a, std::size_t b) {
+        return std::any_of(bound[a].begin(), bound[a].end(), [&](const std::string& key) {
+            return std::find(bound[b].begin(), bound[b].end(), key) != bound[b].end();
+        });
+    };
+    for (;;) {
+        std::vector<std::size_t> sharing;
+        for (std::size_t a = 0; a < N; ++a) {
+            if (bound[a] == defaults(a))
+                continue;
+            for (std::size_t b = 0; b < N; ++b) {
+                if (a != b && shares(a, b)) {
+                    sharing.push_back(a);
+                    break;
+                }
+            }
+        }
+        if (sharing.empty())
+            return;
+        for (std::size_t a : sharing) {
+            bound[a] = defaults(a);
+            problems.push_back(std::string(group) + "/" + written[a] + " (a key of another action)");
+        }
+    }
 }
 
 std::optional<bool> readBool(std::string_view value)
@@ -95,13 +146,17 @@ private:
     void line(std::string_view line);
     void entry(std::string_view name, std::string_view value);
     void problem(std::string_view name, std::string_view value, std::string_view why);
-    // Whoever holds a key another action holds keeps its default, until no
-    // key is held twice; the defaults themselves never share one.
-    void settleSharedKeys();
+    template <typename Action, std::size_t N, typename NameOf>
+    bool bindingEntry(std::string_view name, std::string_view value, const std::array<Action, N>& actions,
+                      std::string_view (*entryOf)(Action),
+                      const std::vector<std::string>& (*defaultsOf)(Action),
+                      std::array<std::vector<std::string>, N>& bound, std::array<std::string, N>& written,
+                      const NameOf& nameOf);
 
     std::string group_;
     SettingsReading reading_;
     std::array<std::string, kActionCount> written_;
+    std::array<std::string, kPadActionCount> writtenButtons_;
 };
 
 SettingsReading Reader::read(std::string_view text)
@@ -112,7 +167,11 @@ SettingsReading Reader::read(std::string_view text)
         line(trimmed(text.substr(at, end - at)));
         at = end + 1;
     }
-    settleSharedKeys();
+    Settings& settings = reading_.settings;
+    settleShared(settings.keys, [](std::size_t a) -> const auto& { return defaultKeys(KeyAction(a)); }, written_,
+                 kControls, reading_.problems);
+    settleShared(settings.padButtons, [](std::size_t a) -> const auto& { return defaultPadButtons(PadAction(a)); },
+                 writtenButtons_, kPad, reading_.problems);
     return std::move(reading_);
 }
 
@@ -141,20 +200,13 @@ void Reader::problem(std::string_view name, std::string_view value, std::string_
 void Reader::entry(std::string_view name, std::string_view value)
 {
     Settings& settings = reading_.settings;
+    if (group_ == kPad
+        && bindingEntry(name, value, allPadActions(), padActionEntry, defaultPadButtons, settings.padButtons,
+                        writtenButtons_, ButtonNameOf{}))
+        return;
     if (group_ == kControls) {
-        for (KeyAction action : allActions()) {
-            if (name != actionEntry(action))
-                continue;
-            std::vector<std::string> keys;
-            if (const auto why = readKeys(value, keys)) {
-                problem(name, value, *why);
-                settings.keysOf(action) = defaultKeys(action);
-            } else {
-                settings.keysOf(action) = std::move(keys);
-                written_[static_cast<std::size_t>(action)] = std::string(name) + "=" + std::string(value);
-            }
+        if (bindingEntry(name, value, allActions(), actionEntry, defaultKeys, settings.keys, written_, KeyNameOf{}))
             return;
-        }
         if (name == "steering") {
             if (value == "desktop" || value == "steady")
                 settings.steering = value == "steady" ? Steering::Steady : Steering::Desktop;
@@ -187,36 +239,28 @@ void Reader::entry(std::string_view name, std::string_view value)
     problem(name, value, "no such entry");
 }
 
-void Reader::settleSharedKeys()
+template <typename Action, std::size_t N, typename NameOf>
+bool Reader::bindingEntry(std::string_view name, std::string_view value, const std::array<Action, N>& actions,
+                          std::string_view (*entryOf)(Action),
+                          const std::vector<std::string>& (*defaultsOf)(Action),
+                          std::array<std::vector<std::string>, N>& bound, std::array<std::string, N>& written,
+                          const NameOf& nameOf)
 {
-    Settings& settings = reading_.settings;
-    for (;;) {
-        std::vector<KeyAction> sharing;
-        for (KeyAction action : allActions()) {
-            if (settings.keysOf(action) == defaultKeys(action))
-                continue;
-            for (KeyAction other : allActions()) {
-                if (other == action)
-                    continue;
-                const auto& mine = settings.keysOf(action);
-                const auto& theirs = settings.keysOf(other);
-                const bool shared = std::any_of(mine.begin(), mine.end(), [&](const std::string& key) {
-                    return std::find(theirs.begin(), theirs.end(), key) != theirs.end();
-                });
-                if (shared) {
-                    sharing.push_back(action);
-                    break;
-                }
-            }
+    for (Action action : actions) {
+        if (name != entryOf(action))
+            continue;
+        const auto at = static_cast<std::size_t>(action);
+        std::vector<std::string> keys;
+        if (const auto why = readKeys(value, keys, nameOf)) {
+            problem(name, value, *why);
+            bound[at] = defaultsOf(action);
+        } else {
+            bound[at] = std::move(keys);
+            written[at] = std::string(name) + "=" + std::string(value);
         }
-        if (sharing.empty())
-            return;
-        for (KeyAction action : sharing) {
-            settings.keysOf(action) = defaultKeys(action);
-            reading_.problems.push_back(std::string(kControls) + "/" + written_[static_cast<std::size_t>(action)]
-                                        + " (a key of another action)");
-        }
+        return true;
     }
+    return false;
 }
 
 } // namespace
@@ -243,6 +287,9 @@ std::string writeSettings(const Settings& settings)
     text += "\n[game]\n";
     text += "speed=" + std::to_string(settings.speed) + "\n";
     text += std::string("pauseWhenInactive=") + (settings.pauseWhenInactive ? "true" : "false") + "\n";
+    text += "\n[pad]\n";
+    for (PadAction action : allPadActions())
+        text += std::string(padActionEntry(action)) + "=" + keysText(settings.buttonsOf(action)) + "\n";
     text += "\n[sound]\n";
     text += std::string("muted=") + (settings.muted ? "true" : "false") + "\n";
     return text;

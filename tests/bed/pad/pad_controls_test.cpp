@@ -205,6 +205,27 @@ TEST(PadControls, StartInTheInformationWindowOpensTheSettingsWhereThePadMoves)
     EXPECT_FALSE(controls.nextDue()) << "nothing repeats there";
 }
 
+// The player's buttons in the game window: the design's ones given away
+// do nothing there, and a button may serve one action only.
+TEST(PadControls, ThePlayersButtonsActInTheGameWindow)
+{
+    PadBed bed;
+    bed.controls().setButtons({.launch = {&PadSample::east, &PadSample::west},
+                               .pause = {&PadSample::back},
+                               .info = {&PadSample::north}});
+    const PadSample presses[] = {
+        with([](PadSample& s) { s.south = true; }), with([](PadSample& s) { s.east = true; }),
+        with([](PadSample& s) { s.west = true; }),  with([](PadSample& s) { s.north = true; }),
+        with([](PadSample& s) { s.start = true; }), with([](PadSample& s) { s.back = true; }),
+    };
+    for (const PadSample& sample : presses) {
+        bed.set(sample);
+        bed.release();
+    }
+    EXPECT_EQ(bed.keys(), U"ffi");
+    EXPECT_EQ(bed.pauses, 1);
+}
+
 TEST(PadControls, NothingActsWhileAnotherProgramHasTheKeyboard)
 {
     PadBed bed;

@@ -42,6 +42,9 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
                                                  "[game]\n"
                                                  "speed=50\n"
                                                  "pauseWhenInactive=true\n"
+                                                 "[pad]\n"
+                                                 "launch=b x\n"
+                                                 "info=Y\n"
                                                  "[sound]\n"
                                                  "muted=true");
     EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
@@ -54,6 +57,9 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
     EXPECT_EQ(settings.speed, 50);
     EXPECT_TRUE(settings.pauseWhenInactive);
     EXPECT_TRUE(settings.muted);
+    EXPECT_EQ(settings.buttonsOf(PadAction::Launch), (Keys{"B", "X"}));
+    EXPECT_EQ(settings.buttonsOf(PadAction::Info), (Keys{"Y"}));
+    EXPECT_EQ(settings.buttonsOf(PadAction::Pause), (Keys{"Start"}));
 }
 
 TEST(SettingsText, WrittenSettingsReadBackTheSame)
@@ -64,6 +70,8 @@ TEST(SettingsText, WrittenSettingsReadBackTheSame)
     settings.steering = Steering::Steady;
     settings.speed = 75;
     settings.muted = true;
+    settings.buttonsOf(PadAction::Pause) = {"Y", "Back"};
+    settings.buttonsOf(PadAction::Info) = {"X"};
     const SettingsReading reading = readSettings(writeSettings(settings));
     EXPECT_EQ(reading.settings, settings);
     EXPECT_TRUE(reading.problems.empty());
@@ -91,6 +99,9 @@ const BadEntry kBadEntries[] = {
     {"UnknownEntry", "[sound]\nvolume=3\n", "sound/volume=3 (no such entry)"},
     {"EntryInTheWrongGroup", "[game]\nmuted=true\n", "game/muted=true (no such entry)"},
     {"NoEquals", "[game]\nspeed\n", "speed (no name=value)"},
+    {"PadButtonUnknown", "[pad]\nlaunch=Z\n", "pad/launch=Z (no such button: Z)"},
+    {"PadButtonOfAnotherAction", "[pad]\nlaunch=start\n", "pad/launch=start (a key of another action)"},
+    {"PadButtonsTooMany", "[pad]\ninfo=X Y B\n", "pad/info=X Y B (more than two keys)"},
     {"KeyOfAnotherActionsDefault", "[controls]\nleft=W\n", "controls/left=W (a key of another action)"},
 };
 
