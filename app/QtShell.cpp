@@ -94,6 +94,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings)
                 .closeInfo = [this] { form3().Button1Click(); },
                 .openSettings = [this] { showSettings(); },
                 .moveInSettings = [this](PadControls::Move move) { padMoveInSettings(move); },
+                .buttonInSettings = [this](const char* name) { return padButtonInSettings(name); },
             },
             [this] { return padFocus(); }, padOptions());
         gamepad_->setButtons(padButtonsFor(keyMap_.settings()));
@@ -129,6 +130,14 @@ PadControls::Focus QtShell::padFocus() const
     if (settingsWindow_ && focus == settingsWindow_->windowHandle())
         return PadControls::Focus::SettingsWindow;
     return PadControls::Focus::Elsewhere;
+}
+
+bool QtShell::padButtonInSettings(const char* name)
+{
+    if (!settingsWindow_ || !settingsWindow_->awaitingButton())
+        return false;
+    settingsWindow_->padButtonPressed(name);
+    return true;
 }
 
 void QtShell::padMoveInSettings(PadControls::Move move)
@@ -224,7 +233,13 @@ SettingsWindow& QtShell::settingsWindow()
         settingsWindow_ = std::make_unique<SettingsWindow>([this](const Settings& s) { applySettings(s); }, &window_);
         // Back to the game as it was: nothing is set up again.
         QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] {
-            if (!closed() && !(form3_ && form3_->isVisible()))
+            if (closed())
+                return;
+            // To the window it was opened from: the information window, if
+            // it is still up, else the game.
+            if (form3_ && form3_->isVisible())
+                form3_->activateWindow();
+            else
                 window_.takeKeyboard();
         });
     }

@@ -73,6 +73,8 @@ private:
     void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
     void padMoveInSettings(PadControls::Move move);
+    // Whether the settings window took the button as the one it awaited.
+    bool padButtonInSettings(const char* name);
     // The information window lists the player's own keys.
     void showKeysInForce();
 

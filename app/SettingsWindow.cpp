@@ -68,11 +68,32 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         keys->addRow(utf8(actionText(action)), button);
     }
     layout->addLayout(keys);
+    layout->addWidget(explanation("A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a játékvezérlőn "
+                                  "azt a gombot (vagy kettőt); ugyanaz a gomb újra: egy elég."));
+    auto* pad = new QFormLayout;
+    for (PadAction action : allPadActions()) {
+        auto* button = new QPushButton;
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            awaiting_.reset();
+            awaitingButton_ = action;
+            taken_ = 0;
+            answer_->setText(QString::fromUtf8("%1: nyomd meg a játékvezérlő új gombját (Esc: mégse).")
+                                 .arg(utf8(padActionText(action))));
+            showKeys();
+        });
+        padButtons_[static_cast<std::size_t>(action)] = button;
+        pad->addRow(QString::fromUtf8("Játékvezérlő: %1").arg(utf8(padActionText(action))), button);
+    }
+    layout->addLayout(pad);
     defaultKeys_->setAutoDefault(false);
     connect(defaultKeys_, &QPushButton::clicked, this, [this] {
         for (KeyAction action : allActions())
             settings_.keysOf(action) = defaultKeys(action);
+        for (PadAction action : allPadActions())
+            settings_.buttonsOf(action) = defaultPadButtons(action);
         awaiting_.reset();
+        awaitingButton_.reset();
         answer_->setText(QString::fromUtf8("Újra a játék eredeti billentyűi."));
         showKeys();
     });
@@ -120,6 +141,7 @@ void SettingsWindow::showWith(const Settings& current)
 {
     settings_ = current;
     awaiting_.reset();
+    awaitingButton_.reset();
     answer_->clear();
     showKeys();
     steering_->setCurrentIndex(current.steering == Steering::Steady ? 1 : 0);
@@ -139,8 +161,52 @@ void SettingsWindow::showKeys()
 {
     for (KeyAction action : allActions())
         keysButton(action)->setText(keysForPlayer(settings_.keysOf(action)));
+    for (PadAction action : allPadActions()) {
+        QStringList named;
+        for (const std::string& button : settings_.buttonsOf(action))
+            named << QString::fromStdString(button);
+        padButton(action)->setText(named.join(QStringLiteral(", ")));
+    }
     if (awaiting_)
         keysButton(*awaiting_)->setText(QString::fromUtf8("…"));
+    if (awaitingButton_)
+        padButton(*awaitingButton_)->setText(QString::fromUtf8("…"));
+}
+
+void SettingsWindow::padButtonPressed(const std::string& name)
+{
+    if (!awaitingButton_)
+        return;
+    const PadAction action = *awaitingButton_;
+    auto& buttons = settings_.buttonsOf(action);
+    // The same button again: one is enough.
+    if (taken_ > 0 && buttons.front() == name) {
+        awaitingButton_.reset();
+        answer_->clear();
+        showKeys();
+        return;
+    }
+    for (PadAction other : allPadActions()) {
+        const auto& theirs = settings_.buttonsOf(other);
+        if ((other != action || taken_ > 0) && std::find(theirs.begin(), theirs.end(), name) != theirs.end()) {
+            answer_->setText(QString::fromUtf8("A(z) %1 gomb már foglalt: %2. Nyomj meg egy másikat.")
+                                 .arg(QString::fromStdString(name), utf8(padActionText(other))));
+            return;
+        }
+    }
+    if (taken_ == 0)
+        buttons = {name};
+    else
+        buttons.push_back(name);
+    ++taken_;
+    if (taken_ == static_cast<int>(kKeysPerAction)) {
+        awaitingButton_.reset();
+        answer_->clear();
+    } else {
+        answer_->setText(QString::fromUtf8("%1: a második gomb is, vagy ugyanaz újra, ha egy elég.")
+                             .arg(utf8(padActionText(action))));
+    }
+    showKeys();
 }
 
 void SettingsWindow::await(KeyAction action)
@@ -167,6 +233,12 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (awaitingButton_ && event->key() == Qt::Key_Escape) {
+        awaitingButton_.reset();
+        answer_->setText(taken_ ? QString() : QString::fromUtf8("Maradt a régi gomb."));
+        showKeys();
+        return;
+    }
     // Escape leaves without a change; Return saves only on its button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();

@@ -13,6 +13,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +34,12 @@ public:
 
     // Whether a key is awaited: then only the keyboard can answer.
     bool awaitingKey() const { return awaiting_.has_value(); }
+    // Whether a pad button is awaited: then only the pad can answer, and
+    // the pad only answers that.
+    bool awaitingButton() const { return awaitingButton_.has_value(); }
+    // A pad button pressed while the window has the keyboard, by its name.
+    void padButtonPressed(const std::string& name);
+    QPushButton* padButton(PadAction action) const { return padButtons_[static_cast<std::size_t>(action)]; }
     // What the controls hold now.
     const Settings& settings() const { return settings_; }
     // The button of an action's keys, the line that answers a key pressed,
@@ -60,6 +68,8 @@ private:
     std::function<void(const Settings&)> chosen_;
     Settings settings_;
     std::array<QPushButton*, kActionCount> keyButtons_{};
+    std::array<QPushButton*, kPadActionCount> padButtons_{};
+    std::optional<PadAction> awaitingButton_;
     QComboBox* steering_;
     QComboBox* speed_;
     QCheckBox* pause_;

@@ -1,6 +1,7 @@
 #include "pad/PadControls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zardavi {
 
@@ -41,8 +42,21 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
             actions_.closeInfo();
         else if (focus == Focus::InfoWindow && pressed(&PadSample::start) && actions_.openSettings)
             actions_.openSettings();
-        else if (focus == Focus::SettingsWindow && actions_.moveInSettings)
-            moveInSettings(pushed, wasPushed, pressed(&PadSample::south), pressed(&PadSample::east));
+        else if (focus == Focus::SettingsWindow) {
+            bool taken = false;
+            if (actions_.buttonInSettings) {
+                static constexpr std::pair<bool PadSample::*, const char*> kNames[] = {
+                    {&PadSample::south, "A"}, {&PadSample::east, "B"},      {&PadSample::west, "X"},
+                    {&PadSample::north, "Y"}, {&PadSample::start, "Start"}, {&PadSample::back, "Back"},
+                };
+                for (const auto& [button, name] : kNames) {
+                    if (pressed(button))
+                        taken = actions_.buttonInSettings(name) || taken;
+                }
+            }
+            if (!taken && actions_.moveInSettings)
+                moveInSettings(pushed, wasPushed, pressed(&PadSample::south), pressed(&PadSample::east));
+        }
         return;
     }
     for (int d = 0; d < kDirections; ++d) {

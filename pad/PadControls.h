@@ -60,6 +60,10 @@ public:
         std::function<void()> closeInfo;
         std::function<void()> openSettings = nullptr;
         std::function<void(Move)> moveInSettings = nullptr;
+        // Each button pressed there, by its name in the usual layout (A, B,
+        // X, Y, Start, Back), before its move: for the player to give it.
+        // True when it was taken so, and then the press moves nothing.
+        std::function<bool(const char*)> buttonInSettings = nullptr;
     };
 
     PadControls(Actions actions, KeyRepeat repeat);

@@ -105,5 +105,33 @@ TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks
     EXPECT_EQ(settings.settings().keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
 }
 
+// A pad button of the player's own, given in the settings window with the
+// pad alone: it launches in the game, and the one it replaced does not.
+TEST_F(ShellPadTest, APadButtonGivenInTheSettingsWindowLaunches)
+{
+    TForm3& info = shell.form3();
+    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(info));
+    SettingsWindow& settings = shell.settingsWindow();
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(settings));
+    settings.padButton(PadAction::Launch)->setFocus();
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.awaitingButton(); });
+    click(SDL_CONTROLLER_BUTTON_START, [] { return true; });
+    EXPECT_TRUE(settings.answer()->text().contains(QString::fromUtf8("foglalt: Szünet")));
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return settings.settings().buttonsOf(PadAction::Launch)
+                                                    == std::vector<std::string>{"X"}; });
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return !settings.awaitingButton(); });
+    settings.saveButton()->setFocus();
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.isHidden(); });
+    // Back in the information window; south closes it as ever.
+    ASSERT_TRUE(waitForKeyboard(info));
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return info.isHidden(); });
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    click(SDL_CONTROLLER_BUTTON_A, [] { return true; });
+    EXPECT_EQ(game.state.MissilesLeft, 10) << "A is no launch any more";
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return game.state.MissilesLeft == 9; });
+}
+
 } // namespace
 } // namespace zardavi

@@ -205,6 +205,36 @@ TEST(PadControls, StartInTheInformationWindowOpensTheSettingsWhereThePadMoves)
     EXPECT_FALSE(controls.nextDue()) << "nothing repeats there";
 }
 
+// Awaiting a button of the player's, the settings window hears each one
+// pressed, and one it takes moves nothing.
+TEST(PadControls, InTheSettingsWindowEachButtonIsNamedAndOneTakenMovesNothing)
+{
+    std::vector<std::string> named;
+    std::vector<PadControls::Move> moves;
+    bool taking = false;
+    PadControls controls({.type = [](char32_t) {},
+                          .pause = [] {},
+                          .closeInfo = [] {},
+                          .moveInSettings = [&](PadControls::Move m) { moves.push_back(m); },
+                          .buttonInSettings =
+                              [&](const char* name) {
+                                  named.push_back(name);
+                                  return taking;
+                              }},
+                         {});
+    long now = 1000;
+    controls.take(with([](PadSample& s) { s.south = true; }), Focus::SettingsWindow, now += 100);
+    controls.take({}, Focus::SettingsWindow, now += 100);
+    taking = true;
+    for (auto press : {+[](PadSample& s) { s.west = true; }, +[](PadSample& s) { s.north = true; },
+                       +[](PadSample& s) { s.south = true; }, +[](PadSample& s) { s.back = true; }}) {
+        controls.take(with(press), Focus::SettingsWindow, now += 100);
+        controls.take({}, Focus::SettingsWindow, now += 100);
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"A", "X", "Y", "A", "Back"}));
+    EXPECT_EQ(moves, std::vector<PadControls::Move>{PadControls::Move::Press});
+}
+
 // The player's buttons in the game window: the design's ones given away
 // do nothing there, and a button may serve one action only.
 TEST(PadControls, ThePlayersButtonsActInTheGameWindow)
