@@ -36,6 +36,15 @@ std::vector<std::string> ownKeyLines(const Settings& settings)
             line += (i ? ", " : "") + keyForPlayer(keys[i]);
         lines.push_back(line);
     }
+    for (PadAction action : allPadActions()) {
+        const auto& buttons = settings.buttonsOf(action);
+        if (buttons == defaultPadButtons(action))
+            continue;
+        std::string line = "Játékvezérlő, " + std::string(padActionText(action)) + " : ";
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            line += (i ? ", " : "") + buttons[i];
+        lines.push_back(line);
+    }
     return lines;
 }
 

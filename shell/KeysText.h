@@ -16,7 +16,8 @@ namespace zardavi {
 std::string keyForPlayer(std::string_view key);
 
 // One line an action whose keys differ from the design's: "Balra : j, bal
-// nyíl". None when every key is the design's.
+// nyíl", then the pad's: "Játékvezérlő, Rakéta : X". None when every key and
+// button is the design's.
 std::vector<std::string> ownKeyLines(const Settings& settings);
 
 } // namespace zardavi

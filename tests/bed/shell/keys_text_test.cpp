@@ -25,8 +25,10 @@ TEST(KeysText, ListsOnlyTheActionsThePlayerChanged)
     Settings settings;
     EXPECT_TRUE(ownKeyLines(settings).empty());
     settings.keysOf(KeyAction::Left) = {"J", "Left"};
-    settings.keysOf(KeyAction::NewGame) = {"F3"};
-    EXPECT_EQ(ownKeyLines(settings), (std::vector<std::string>{"Balra : j, bal nyíl", "Új játék : F3"}));
+    settings.keysOf(KeyAction::NewGame) = {"F5"};
+    settings.buttonsOf(PadAction::Launch) = {"X", "B"};
+    EXPECT_EQ(ownKeyLines(settings), (std::vector<std::string>{"Balra : j, bal nyíl", "Új játék : F5",
+                                                               "Játékvezérlő, Rakéta : X, B"}));
 }
 
 TEST(KeysText, TheHelpListsThePlayersOwnKeysAfterTheDesigns)
