@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +54,17 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , answer_(new QLabel)
 {
     setWindowTitle(QString::fromUtf8(kTitle));
-    auto* layout = new QVBoxLayout(this);
+    setMinimumWidth(720);
+    // The keys on the left, the rest on the right, the buttons under both:
+    // all of it fits a screen of the game's size.
+    auto* whole = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    whole->addLayout(columns);
+    auto* layout = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(layout, 1);
+    columns->addSpacing(24);
+    columns->addLayout(right, 1);
 
     layout->addWidget(explanation("A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
                                   "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
@@ -105,18 +116,24 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     steering_->addItem(QString::fromUtf8("az asztal ismétlése"));
     steering_->addItem(QString::fromUtf8("egyenletes"));
     others->addRow(QString::fromUtf8("Kormányzás"), steering_);
-    others->addRow(explanation("Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis szünet "
-                               "után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg lenyomva "
-                               "tartod, és két billentyű együtt átlósan visz."));
+    right->addLayout(others);
+    right->addWidget(explanation("Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis szünet "
+                                 "után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg lenyomva "
+                                 "tartod, és két billentyű együtt átlósan visz."));
+    auto* speedRow = new QFormLayout;
     for (int percent : kSpeeds)
         speed_->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    others->addRow(QString::fromUtf8("Sebesség"), speed_);
-    others->addRow(explanation("Lassabban jár a játék minden órája: ugyanaz a játék, lassítva."));
-    others->addRow(pause_);
-    others->addRow(explanation("Ha másik programra váltasz, a játék megáll, és a p-ig áll."));
-    others->addRow(mute_);
-    others->addRow(explanation("A játék hangjai némák; az m billentyű is ki- és bekapcsolja."));
-    layout->addLayout(others);
+    speedRow->addRow(QString::fromUtf8("Sebesség"), speed_);
+    right->addSpacing(12);
+    right->addLayout(speedRow);
+    right->addWidget(explanation("Lassabban jár a játék minden órája: ugyanaz a játék, lassítva."));
+    right->addSpacing(12);
+    right->addWidget(pause_);
+    right->addWidget(explanation("Ha másik programra váltasz, a játék megáll, és a p-ig áll."));
+    right->addSpacing(12);
+    right->addWidget(mute_);
+    right->addWidget(explanation("A játék hangjai némák; az m billentyű is ki- és bekapcsolja."));
+    right->addStretch(1);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });
     connect(speed_, &QComboBox::currentIndexChanged, this,
@@ -134,7 +151,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    whole->addWidget(buttons);
 }
 
 void SettingsWindow::showWith(const Settings& current)
