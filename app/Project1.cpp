@@ -2,11 +2,11 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "shell/CommandLine.h"
-#include "shell/SettingsFile.h"
 #include "app/Display.h"
+#include "app/KeptSettings.h"
 #include "app/QtShell.h"
 #include "screen/Fonts.h"
-#include "app/KeptSettings.h"
+#include "shell/SettingsFile.h"
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
