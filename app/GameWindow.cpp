@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include "app/AppTitle.h"
+#include "app/KeyName.h"
 #include "screen/PauseOverlay.h"
 
 #include <QCloseEvent>
@@ -8,7 +9,6 @@
 #include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QWindowStateChangeEvent>
 
 namespace zardavi {
@@ -72,12 +72,7 @@ bool GameWindow::showsPaused() const
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    // Ctrl, Alt and Meta make a different key (Ctrl+M is no m, Ctrl+P no
-    // pause); Shift and Caps Lock do not.
-    const auto chord = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QString key =
-        QKeySequence(QKeyCombination(chord, Qt::Key(event->key()))).toString(QKeySequence::PortableText);
-    events_.keyPressed(key.toStdString(), event->isAutoRepeat(), event->text().toStdU32String());
+    events_.keyPressed(keyEventName(*event), event->isAutoRepeat(), event->text().toStdU32String());
     view_->paintIfDue();
 }
 

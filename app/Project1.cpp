@@ -2,15 +2,18 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "app/Display.h"
+#include "app/KeptSettings.h"
 #include "app/QtShell.h"
 #include "app/WatchWindow.h"
 #include "screen/Fonts.h"
 #include "screen/PictureSet.h"
 #include "shell/CommandLine.h"
 #include "shell/KeptGames.h"
+#include "shell/SettingsFile.h"
 #include "sound/MuteSetting.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -23,8 +26,12 @@
 int main(int argc, char* argv[])
 {
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
-    if (commandLine.action != zardavi::CommandLine::Action::Play)
-        return zardavi::answerWithoutPlaying(commandLine);
+    if (commandLine.action != zardavi::CommandLine::Action::Play) {
+        // The help names the keys in force; what is wrong with the file is
+        // said when the game starts.
+        const std::string settings = QFile::encodeName(zardavi::settingsPath()).toStdString();
+        return zardavi::answerWithoutPlaying(commandLine, zardavi::loadSettingsFile(settings).settings);
+    }
     // A replay that cannot be watched is said before any window is opened.
     std::optional<zardavi::Replay> replay;
     if (!commandLine.watch.empty()) {
@@ -70,11 +77,12 @@ int main(int argc, char* argv[])
 
     try {
         const bool fullScreen = commandLine.fullScreen;
-        const QString muteSetting = zardavi::muteSettingPath();
-        const bool muted = commandLine.muted || zardavi::loadMuted(muteSetting);
+        const QString settingsFile = zardavi::settingsPath();
+        const zardavi::Settings settings = zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath());
+        const bool muted = commandLine.muted || settings.muted;
         // Where the games played are kept: $XDG_DATA_HOME/zardavi.
         const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        zardavi::QtShell shell({muted, muteSetting}, gamesFolder);
+        zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder);
         if (!fontsLoaded)
             shell.failures().report(zardavi::kFontsNotLoaded);
         shell.start(fullScreen);

@@ -4,14 +4,19 @@
 
 #include "app/AppTitle.h"
 #include "app/Display.h"
+#include "app/KeptSettings.h"
 #include "app/ResultsText.h"
+#include "app/SettingsKey.h"
 #include "shell/CommandLine.h"
-#include "sound/MuteSetting.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
+#include "shell/KeysText.h"
+#include "info/MoreKeys.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -46,23 +51,53 @@ int startingDensity(bool fullScreen)
     return PictureSet::densityFor(scale);
 }
 
+// The player's pad buttons, by the names the settings file gives them.
+PadButtons padButtonsFor(const Settings& settings)
+{
+    static const std::pair<std::string_view, PadButtons::Button> kButtons[] = {
+        {"A", &PadSample::south}, {"B", &PadSample::east},      {"X", &PadSample::west},
+        {"Y", &PadSample::north}, {"Start", &PadSample::start}, {"Back", &PadSample::back},
+    };
+    auto buttons = [&](PadAction action) {
+        std::vector<PadButtons::Button> found;
+        for (const std::string& name : settings.buttonsOf(action)) {
+            for (const auto& [known, button] : kButtons) {
+                if (name == known)
+                    found.push_back(button);
+            }
+        }
+        return found;
+    };
+    return {buttons(PadAction::Launch), buttons(PadAction::Pause), buttons(PadAction::Info)};
+}
+
 } // namespace
 
-QtShell::QtShell(SoundSetup sound, QString gamesFolder)
-    : output_(kAppTitle, kDesktopFileName)
+QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder)
+    : gameClock_(clock_, settings.speed)
+    , keyMap_(settings)
+    , output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
-    , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_}))
+    , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
     , window_(session_->game(), pictures_, *session_)
     , notice_(new Notice(window_.view()))
     , endLine_(new Notice(window_.view(), kEndLineFromTop))
     , kept_(gamesFolder.isEmpty() ? nullptr
-                                  : std::make_unique<KeptGames>(gamesFolder.toStdString(), [](const std::string& line) {
-                                        std::fprintf(stderr, "zardavi: %s\n", line.c_str());
-                                    }))
+                                  : std::make_unique<KeptGames>(gamesFolder.toStdString(), settings.speed,
+                                                                [](const std::string& line) {
+                                                                    std::fprintf(stderr, "zardavi: %s\n", line.c_str());
+                                                                }))
     , driver_(*session_, failures_)
+    , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
+    , steadySteering_(new SteadySteeringFilter(window_, *session_, keyMap_, gameClock_, clock_,
+                                               [this] { window_.view().paintIfDue(); }))
+    , speedNote_(new SpeedNote(&window_))
 {
+    steadySteering_->setSteering(settings.steering);
+    new SettingsKey(window_, keyMap_, [this] { showSettings(); });
     failures_.setOwner(&window_);
+    driver_.sleepOn(&gameClock_);
     // Talking to the sound server waits until the first frame is on screen,
     // and so does the pad: no part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {
@@ -73,13 +108,20 @@ QtShell::QtShell(SoundSetup sound, QString gamesFolder)
                 .type = [this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
                 .pause = [this] { padPressed("P", U"p"); },
                 .closeInfo = [this] { form3().Button1Click(); },
+                .openSettings = [this] { showSettings(); },
+                .moveInSettings = [this](PadControls::Move move) { padMoveInSettings(move); },
+                .buttonInSettings = [this](const char* name) { return padButtonInSettings(name); },
             },
             [this] { return padFocus(); }, padOptions());
+        gamepad_->setButtons(padButtonsFor(keyMap_.settings()));
         gamepad_->start();
     });
     // What a tick changed is painted as soon as the tick is over (at most
     // once a frame), without a wake-up of its own.
-    driver_.setAfterTick([this] { window_.view().paintIfDue(); });
+    driver_.setAfterTick([this] {
+        speedNote_->gameRuns(session_->game().Timer3.enabled());
+        window_.view().paintIfDue();
+    });
 }
 
 void QtShell::padPressed(std::string_view key, std::u32string_view text)
@@ -101,7 +143,43 @@ PadControls::Focus QtShell::padFocus() const
         return PadControls::Focus::GameWindow;
     if (form3_ && focus == form3_->windowHandle())
         return PadControls::Focus::InfoWindow;
+    if (settingsWindow_ && focus == settingsWindow_->windowHandle())
+        return PadControls::Focus::SettingsWindow;
     return PadControls::Focus::Elsewhere;
+}
+
+bool QtShell::padButtonInSettings(const char* name)
+{
+    if (!settingsWindow_ || !settingsWindow_->awaitingButton())
+        return false;
+    settingsWindow_->padButtonPressed(name);
+    return true;
+}
+
+void QtShell::padMoveInSettings(PadControls::Move move)
+{
+    // As the keyboard moves there: the pad's press is a key's press and
+    // release on the control that has the focus.
+    static constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> kKeys[] = {
+        {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Tab, Qt::NoModifier},   {Qt::Key_Left, Qt::NoModifier},
+        {Qt::Key_Right, Qt::NoModifier},      {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+    };
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    // A key awaited is the keyboard's to give; the pad can only stop
+    // awaiting it, else its Space would be taken for the key.
+    if (settingsWindow_ && settingsWindow_->awaitingKey() && move != PadControls::Move::Leave)
+        return;
+    const auto [key, modifiers] = kKeys[static_cast<int>(move)];
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(focus, &press);
+    // The press may have moved the focus or closed the window.
+    if (QWidget* now = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QCoreApplication::sendEvent(now, &release);
+    }
 }
 
 void QtShell::start(bool fullScreen)
@@ -129,7 +207,7 @@ void QtShell::toggleMute()
     sound_.setMuted(!sound_.muted());
     notice_->showText(QString::fromUtf8(sound_.muted() ? "Hang: ki" : "Hang: be"));
     if (!rememberMuteIn_.isEmpty())
-        saveMuted(rememberMuteIn_, sound_.muted());
+        keepMuted(rememberMuteIn_, sound_.muted());
 }
 
 void QtShell::pausedChanged(bool paused)
@@ -143,6 +221,7 @@ QtShell::~QtShell() = default;
 
 void QtShell::gameRecorded(const GameRecord& record)
 {
+    speedNote_->gameRecorded(record, gameClock_.percent());
     std::optional<std::size_t> place;
     if (kept_)
         place = kept_->keep({{gameVersion(), KeptGames::utcNow()}, record});
@@ -197,9 +276,65 @@ void QtShell::showInfoWindow()
 
 TForm3& QtShell::form3()
 {
-    if (!form3_)
+    if (!form3_) {
         form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
+        showKeysInForce();
+    }
     return *form3_;
+}
+
+SettingsWindow& QtShell::settingsWindow()
+{
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindow>([this](const Settings& s) { applySettings(s); }, &window_);
+        // Back to the game as it was: nothing is set up again.
+        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] {
+            if (closed())
+                return;
+            // To the window it was opened from: the information window, if
+            // it is still up, else the game.
+            if (form3_ && form3_->isVisible())
+                form3_->activateWindow();
+            else
+                window_.takeKeyboard();
+        });
+    }
+    return *settingsWindow_;
+}
+
+void QtShell::showSettings()
+{
+    if (closed())
+        return;
+    Settings current = keyMap_.settings();
+    current.muted = sound_.muted();
+    settingsWindow().showWith(current);
+}
+
+void QtShell::applySettings(const Settings& settings)
+{
+    keyMap_.choose(settings);
+    if (settings.speed != gameClock_.percent()) {
+        gameClock_.setPercent(settings.speed);
+        driver_.paceChanged();
+    }
+    steadySteering_->setSteering(settings.steering);
+    if (gamepad_)
+        gamepad_->setButtons(padButtonsFor(settings));
+    pauseWhenAway_.setWanted(settings.pauseWhenInactive);
+    sound_.setMuted(settings.muted);
+    if (form3_)
+        showKeysInForce();
+    if (!rememberMuteIn_.isEmpty())
+        keepSettings(rememberMuteIn_, settings);
+}
+
+void QtShell::showKeysInForce()
+{
+    QStringList own;
+    for (const std::string& line : ownKeyLines(keyMap_.settings()))
+        own << QString::fromStdString(line);
+    form3().moreKeys()->setOwnKeys(own);
 }
 
 void QtShell::resizeGameWindow(int width, int height)

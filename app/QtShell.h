@@ -4,6 +4,10 @@
 
 #include "app/GameWindow.h"
 #include "app/MessageBoxFailures.h"
+#include "app/PauseWhenAway.h"
+#include "app/SettingsWindow.h"
+#include "app/SpeedNote.h"
+#include "app/SteadySteeringFilter.h"
 #include "app/QtTimerDriver.h"
 #include "app/WatchWindow.h"
 #include "info/Unit3.h"
@@ -14,6 +18,8 @@
 #include "shell/FrontEnd.h"
 #include "shell/GameSession.h"
 #include "shell/KeptGames.h"
+#include "shell/KeyMap.h"
+#include "shell/ScaledClock.h"
 #include "sound/PulseOutput.h"
 #include "sound/Sound.h"
 
@@ -25,7 +31,7 @@ namespace zardavi {
 // nowhere), no sound server is asked and m changes no file.
 struct SoundSetup {
     bool muted = true;
-    // Where m's choice is kept; empty for nowhere.
+    // The settings file where m's choice is kept; empty for nowhere.
     QString rememberIn = {};
 };
 
@@ -33,7 +39,7 @@ class QtShell final : private FrontEnd {
 public:
     // `gamesFolder`: where the games played are kept (their replays and
     // results); empty for nowhere.
-    explicit QtShell(SoundSetup sound = {}, QString gamesFolder = {});
+    explicit QtShell(SoundSetup sound = {}, const Settings& settings = Settings(), QString gamesFolder = {});
     ~QtShell() override;
 
     // Shows the game window, which runs the first activation; in full
@@ -61,11 +67,25 @@ public:
     Notice& endLine() { return *endLine_; }
     // The replay being watched over the game, if one is.
     WatchWindow* watchWindow() { return watch_.get(); }
+    PauseWhenAway& pauseWhenAway() { return pauseWhenAway_; }
+    SteadySteeringFilter& steadySteering() { return *steadySteering_; }
+    const SpeedNote& speedNote() const { return *speedNote_; }
+    // The settings window, shown with the settings in force; made when
+    // first asked for.
+    SettingsWindow& settingsWindow();
+    void showSettings();
+    // The player's new settings, in force at once and kept in the file.
+    void applySettings(const Settings& settings);
 
 private:
     // A key from the pad, as if pressed on the game window.
     void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
+    void padMoveInSettings(PadControls::Move move);
+    // Whether the settings window took the button as the one it awaited.
+    bool padButtonInSettings(const char* name);
+    // The information window lists the player's own keys.
+    void showKeysInForce();
 
     // FrontEnd: what the session asks of the windows and the sound.
     void closeGameWindow() override;
@@ -82,6 +102,9 @@ private:
     void gameRecorded(const GameRecord& record) override;
 
     SteadyClock clock_;
+    // The game's time at the player's speed, and the player's keys.
+    ScaledClock gameClock_;
+    KeyMap keyMap_;
     SteadyCounter counter_;
     MessageBoxFailures failures_;
     PulseOutput output_;
@@ -97,6 +120,11 @@ private:
     std::unique_ptr<TForm3> form3_;
     QtTimerDriver driver_;
     std::unique_ptr<Gamepad> gamepad_;
+    PauseWhenAway pauseWhenAway_;
+    // A child of the game window, which deletes it.
+    SteadySteeringFilter* steadySteering_;
+    SpeedNote* speedNote_;
+    std::unique_ptr<SettingsWindow> settingsWindow_;
 };
 
 } // namespace zardavi

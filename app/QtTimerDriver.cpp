@@ -43,7 +43,7 @@ void QtTimerDriver::arm()
     itimerspec when{};
     if (due) {
         // A time already past fires at once; zero would disarm instead.
-        const Micros at = std::max<Micros>(*due, 1);
+        const Micros at = std::max<Micros>(scaled_ ? scaled_->baseTimeOf(*due) : *due, 1);
         when.it_value.tv_sec = at / 1'000'000;
         when.it_value.tv_nsec = (at % 1'000'000) * 1000;
     }
@@ -58,6 +58,19 @@ void QtTimerDriver::arm()
         return;
     }
     armedFor_ = target;
+}
+
+void QtTimerDriver::sleepOn(const ScaledClock* clock)
+{
+    scaled_ = clock;
+    paceChanged();
+}
+
+void QtTimerDriver::paceChanged()
+{
+    // The same wake-up of the game's falls elsewhere on the steady clock.
+    armedFor_ = kFired;
+    arm();
 }
 
 void QtTimerDriver::wake()

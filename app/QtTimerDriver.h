@@ -5,12 +5,15 @@
 // held-back ones, so input and painting get their turn between ticks as they
 // would between the window system's timer messages. While the game is paused
 // the timerfd is disarmed: the program does not wake for the game at all.
-// The session's wall clock must be the steady clock (CLOCK_MONOTONIC).
+// The session's wall clock must be the steady clock (CLOCK_MONOTONIC), or a
+// ScaledClock over it, whose wake-ups the driver turns back into the steady
+// clock's time.
 #pragma once
 
 #include "shell/Clock.h"
 #include "shell/FailureSink.h"
 #include "shell/GameSession.h"
+#include "shell/ScaledClock.h"
 
 #include <QObject>
 
@@ -36,6 +39,11 @@ public:
     // Called after every wake-up that ran a handler, once it has returned.
     void setAfterTick(std::function<void()> afterTick) { afterTick_ = std::move(afterTick); }
 
+    // The session's wall clock is `clock`, over the steady clock; it must
+    // outlive the driver. Once its pace changes, paceChanged() re-arms.
+    void sleepOn(const ScaledClock* clock);
+    void paceChanged();
+
     // How many times the timerfd has woken the program so far.
     long wakeUps() const { return wakeUps_; }
 
@@ -46,6 +54,7 @@ private:
     GameSession& session_;
     FailureSink& failures_;
     SetTime setTime_;
+    const ScaledClock* scaled_ = nullptr;
     int timerFd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
     // The wake-up time the timerfd is armed for; -1 when disarmed.

@@ -16,6 +16,7 @@ constexpr const char* kLines[] = {
     "' v ' : A leggyorsabb győzelem visszajátszása",
     "F2 : Új játék",
     "F11 : Teljes képernyő",
+    "F3 : Beállítások",
     "Nyilak : Irányítás",
     "Szóköz : Rakéta",
     "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",
@@ -41,19 +42,37 @@ void makeMemoBox(QLabel& box)
 
 MoreKeys::MoreKeys(const QRect& memo, QWidget* window)
     : QLabel(window)
+    , memo_(memo)
 {
-    QStringList text{QString::fromUtf8(kTitle)};
-    // Where a line wraps, a key stays on the line of its action.
-    for (const char* line : kLines)
-        text << QString::fromUtf8(line).replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0"));
-    setText(text.join(u'\n'));
     makeMemoBox(*this);
+    setWordWrap(true);
+    layOut();
+}
+
+void MoreKeys::setOwnKeys(const QStringList& lines)
+{
+    ownKeys_ = lines;
+    layOut();
+}
+
+void MoreKeys::layOut()
+{
+    // Where a line wraps, a key stays on the line of its action.
+    const auto keepTogether = [](QString line) { return line.replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0")); };
+    QStringList text{QString::fromUtf8(kTitle)};
+    for (const char* line : kLines)
+        text << keepTogether(QString::fromUtf8(line));
+    if (!ownKeys_.isEmpty()) {
+        text << QString() << QString::fromUtf8(kOwnTitle);
+        for (const QString& line : ownKeys_)
+            text << keepTogether(line);
+    }
+    setText(text.join(u'\n'));
     // The window's font, as the memo has it. A line too long for what is
     // left of a screen of the game's width wraps.
-    const int left = memo.right() + 1 + kBoxGap;
-    setWordWrap(true);
+    const int left = memo_.right() + 1 + kBoxGap;
     const int width = std::min(sizeHint().width(), kGameWidth - left);
-    setGeometry(left, memo.top(), width, heightForWidth(width));
+    setGeometry(left, memo_.top(), width, heightForWidth(width));
 }
 
 } // namespace zardavi

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QStringList>
 
 namespace zardavi {
 
@@ -22,7 +23,19 @@ public:
     // Beside `memo` (its box in the window), at its top, on `window`.
     MoreKeys(const QRect& memo, QWidget* window);
 
+    // The keys the player chose in place of the design's, one line an
+    // action ("Balra : j, bal nyíl"), under a title of their own; none
+    // takes the title away.
+    void setOwnKeys(const QStringList& lines);
+
     static constexpr const char* kTitle = "További billentyűk:";
+    static constexpr const char* kOwnTitle = "Saját billentyűk:";
+
+private:
+    void layOut();
+
+    QRect memo_;
+    QStringList ownKeys_;
 };
 
 } // namespace zardavi

@@ -42,6 +42,7 @@ public:
     // Nor this: the best results, as the game gives them before a showing.
     const BestResults* bestResults() const { return bestResults_; }
     void setBestResults(const QStringList& lines);
+    MoreKeys* moreKeys() { return moreKeys_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

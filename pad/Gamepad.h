@@ -41,6 +41,9 @@ public:
     // looks for it a while, as the device may take a moment to be usable.
     void padAnnounced();
 
+    // The player's buttons, from the next look on.
+    void setButtons(PadButtons buttons) { controls_.setButtons(std::move(buttons)); }
+
     bool sdlRunning() const { return sdl_ != nullptr; }
     int padCount() const { return sdl_ ? sdl_->padCount() : 0; }
     // Whether a direction is held and repeating.

@@ -1,6 +1,7 @@
 #include "pad/PadControls.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zardavi {
 
@@ -39,6 +40,23 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
             h.held = false;
         if (focus == Focus::InfoWindow && (pressed(&PadSample::south) || pressed(&PadSample::east)))
             actions_.closeInfo();
+        else if (focus == Focus::InfoWindow && pressed(&PadSample::start) && actions_.openSettings)
+            actions_.openSettings();
+        else if (focus == Focus::SettingsWindow) {
+            bool taken = false;
+            if (actions_.buttonInSettings) {
+                static constexpr std::pair<bool PadSample::*, const char*> kNames[] = {
+                    {&PadSample::south, "A"}, {&PadSample::east, "B"},      {&PadSample::west, "X"},
+                    {&PadSample::north, "Y"}, {&PadSample::start, "Start"}, {&PadSample::back, "Back"},
+                };
+                for (const auto& [button, name] : kNames) {
+                    if (pressed(button))
+                        taken = actions_.buttonInSettings(name) || taken;
+                }
+            }
+            if (!taken && actions_.moveInSettings)
+                moveInSettings(pushed, wasPushed, pressed(&PadSample::south), pressed(&PadSample::east));
+        }
         return;
     }
     for (int d = 0; d < kDirections; ++d) {
@@ -48,12 +66,30 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
             press(Direction(d), now);
     }
     tick(now);
-    if (pressed(&PadSample::south))
+    auto anyPressed = [&](const std::vector<PadButtons::Button>& buttons) {
+        return std::any_of(buttons.begin(), buttons.end(), pressed);
+    };
+    if (anyPressed(buttons_.launch))
         actions_.type(U'f');
-    if (pressed(&PadSample::start) && actions_.pause)
+    if (anyPressed(buttons_.pause) && actions_.pause)
         actions_.pause();
-    if (pressed(&PadSample::back))
+    if (anyPressed(buttons_.info))
         actions_.type(U'i');
+}
+
+void PadControls::moveInSettings(const std::array<bool, 4>& pushed, const std::array<bool, 4>& wasPushed,
+                                 bool south, bool east)
+{
+    // A push is one move: a list of controls is walked step by step.
+    constexpr Move kMoves[kDirections] = {Move::Previous, Move::Left, Move::Next, Move::Right};
+    for (int d = 0; d < kDirections; ++d) {
+        if (pushed[d] && !wasPushed[d])
+            actions_.moveInSettings(kMoves[d]);
+    }
+    if (south)
+        actions_.moveInSettings(Move::Press);
+    if (east)
+        actions_.moveInSettings(Move::Leave);
 }
 
 void PadControls::press(Direction direction, long now)

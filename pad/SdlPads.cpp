@@ -148,6 +148,8 @@ PadSample SdlPads::read()
         sample.east |= button(pad, SDL_CONTROLLER_BUTTON_B);
         sample.start |= button(pad, SDL_CONTROLLER_BUTTON_START);
         sample.back |= button(pad, SDL_CONTROLLER_BUTTON_BACK);
+        sample.west |= button(pad, SDL_CONTROLLER_BUTTON_X);
+        sample.north |= button(pad, SDL_CONTROLLER_BUTTON_Y);
         sample.leftX = strongest(sample.leftX, sdl_.SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
         sample.leftY = strongest(sample.leftY, sdl_.SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
     }

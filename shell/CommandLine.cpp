@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "shell/KeysText.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -66,13 +68,17 @@ constexpr const char* kHelp =
     "Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.\n"
     "A -platform xcb mindig az X11-et, a -platform wayland a Waylandet\n"
     "választja.\n"
+    "A játék a legjobb eredményeket és a visszajátszásokat a\n"
+    "~/.local/share/zardavi mappában őrzi.\n";
+
+// The design's keys; a player's own are listed after them.
+constexpr const char* kKeys =
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
-    "F11 teljes képernyő, v a leggyorsabb győzelem visszajátszása.\n"
-    "A játék a legjobb eredményeket és a visszajátszásokat a\n"
-    "~/.local/share/zardavi mappában őrzi.\n"
+    "F11 teljes képernyő, F3 beállítások, v a leggyorsabb győzelem\n"
+    "visszajátszása.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
-    "Back információ.\n";
+    "Back információ, ott Start beállítások.\n";
 
 } // namespace
 
@@ -137,11 +143,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return commandLine;
 }
 
-int answerWithoutPlaying(const CommandLine& commandLine)
+int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings)
 {
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
         std::fputs(kHelp, stdout);
+        std::fputs(kKeys, stdout);
+        if (const auto own = ownKeyLines(settings); !own.empty()) {
+            std::fputs("Saját billentyűk (zardavi.conf), a fentiek helyett:\n", stdout);
+            for (const std::string& line : own)
+                std::printf("  %s\n", line.c_str());
+        }
         return 0;
     case CommandLine::Action::ShowVersion:
         std::printf("zardavi %s\n", gameVersion());

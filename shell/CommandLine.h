@@ -3,6 +3,8 @@
 // options are left in place for QApplication.
 #pragma once
 
+#include "shell/Settings.h"
+
 #include <string>
 
 namespace zardavi {
@@ -40,6 +42,7 @@ const char* gameVersion();
 
 // Prints the help, the version or the problem of a command line whose action
 // is not Play, and returns the program's exit status: 0, or 2 for a refusal.
-int answerWithoutPlaying(const CommandLine& commandLine);
+// The help lists the player's own keys in `settings`.
+int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings = Settings());
 
 } // namespace zardavi

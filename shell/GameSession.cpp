@@ -9,6 +9,7 @@
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
 #include "shell/GameRecorder.h"
+#include "shell/KeyMap.h"
 #include "shell/PausableTime.h"
 #include "shell/TimerService.h"
 #include "shell/WakeUps.h"
@@ -94,6 +95,7 @@ private:
     FailureSink& failures_;
     CueSink& cues_;
     const Counter* draws_;
+    const KeyMap* keyMap_;
     mutable GameRecorder recorder_;
     PausableTime time_;
     TimerService timers_;
@@ -118,6 +120,7 @@ Session::Session(Surroundings surroundings)
     , failures_(surroundings.failures)
     , cues_(surroundings.cues)
     , draws_(surroundings.draws)
+    , keyMap_(surroundings.keyMap)
     , time_(surroundings.wallClock, surroundings.counter)
     , timers_(time_.clock(), surroundings.failures)
     , form1_(timers_, *this, *this, *this)
@@ -237,8 +240,13 @@ void Session::windowRestored()
 
 void Session::keyPressed(std::string_view key, bool autoRepeat, std::u32string_view text)
 {
-    if (const Entry entry{*this, RecordedEvent::Kind::Key, autoRepeat, key, text})
-        keys_.press(key, autoRepeat, text);
+    // The record holds the design's key, so a game replays the same whoever
+    // plays it back, with whatever keys.
+    const auto press = keyMap_ ? keyMap_->translate(key, text) : KeyMap::Press{std::string(key), std::u32string(text)};
+    if (!press)
+        return;
+    if (const Entry entry{*this, RecordedEvent::Kind::Key, autoRepeat, press->key, press->text})
+        keys_.press(press->key, autoRepeat, press->text);
 }
 
 void Session::typed(std::u32string_view text)

@@ -24,6 +24,7 @@ namespace zardavi {
 class CueSink;
 class FailureSink;
 class FrontEnd;
+class KeyMap;
 class PausableTime;
 class TForm1;
 class TimerService;
@@ -43,6 +44,9 @@ public:
         // Where the random draws restart from instead of the game time's
         // counter: a replay's readings. None in a game played.
         const Counter* draws = nullptr;
+        // The player's keys, which every key pressed passes before it is
+        // recorded; none for the design's.
+        const KeyMap* keyMap = nullptr;
     };
 
     // The game window's model with its timers as designed (Timer3 runs from

@@ -57,8 +57,9 @@ bool makeFolder(const std::string& path)
 
 } // namespace
 
-KeptGames::KeptGames(std::string folder, std::function<void(const std::string&)> say)
+KeptGames::KeptGames(std::string folder, int speedPercent, std::function<void(const std::string&)> say)
     : folder_(std::move(folder))
+    , speed_(speedPercent)
     , say_(std::move(say))
 {
 }

@@ -20,7 +20,9 @@ namespace zardavi {
 class KeptGames {
 public:
     // `say` takes each line for the player (standard error, in the game).
-    KeptGames(std::string folder, std::function<void(const std::string&)> say);
+    // Games at a speed other than 100 % keep their results apart, in a
+    // table of their own.
+    KeptGames(std::string folder, int speedPercent, std::function<void(const std::string&)> say);
 
     // A game's record is complete: it is the last game now, it is counted,
     // and a victory among the fastest keeps its replay. Returns the place
@@ -39,7 +41,10 @@ public:
     static std::string utcNow();
 
     std::string replaysFolder() const { return folder_ + "/replays"; }
-    std::string resultsFile() const { return folder_ + "/results"; }
+    std::string resultsFile() const
+    {
+        return folder_ + (speed_ == 100 ? "/results" : "/results-" + std::to_string(speed_));
+    }
     static constexpr const char* kLastGame = "last.zardavi-replay";
 
 private:
@@ -49,6 +54,7 @@ private:
     void write(const std::string& path, const std::string& bytes) const;
 
     std::string folder_;
+    int speed_;
     std::function<void(const std::string&)> say_;
 };
 

@@ -1,5 +1,7 @@
-// Whether the player muted the game, kept between runs in a one-word file in
-// the user's configuration directory: "muted" or "on".
+// Whether the player muted the game, as earlier versions kept it between runs:
+// a one-word file in the user's configuration directory, "muted" or "on".
+// The settings file (app/KeptSettings.h) keeps it now, and takes this file's
+// choice over once.
 #pragma once
 
 #include <QString>

@@ -9,16 +9,38 @@
 namespace zardavi {
 
 ReplayBed::ReplayBed(std::uint64_t counterStart)
-    : counter_(clock_, counterStart)
-    , session_(GameSession::make({.wallClock = clock_, .counter = counter_, .frontEnd = *this, .failures = *this, .cues = *this}))
+    : ReplayBed(BedChoices{.counterStart = counterStart})
+{
+}
+
+ReplayBed::ReplayBed(const BedChoices& choices)
+    : gameClock_(clock_, choices.settings.speed)
+    , counter_(gameClock_, choices.counterStart)
+    , keyMap_(choices.settings)
+    , session_(GameSession::make({.wallClock = gameClock_,
+                                  .counter = counter_,
+                                  .frontEnd = *this,
+                                  .failures = *this,
+                                  .cues = *this,
+                                  .keyMap = &keyMap_}))
 {
     session_->windowShown(false);
 }
 
+std::optional<Micros> ReplayBed::SleptOn::nextWake() const
+{
+    const auto wake = session.nextWake();
+    if (!wake)
+        return wake;
+    return gameClock.baseTimeOf(*wake);
+}
+
 void ReplayBed::advance(int ms)
 {
-    if (!closed())
-        clock_.advance(*session_, ms);
+    if (!closed()) {
+        SleptOn timers{*session_, gameClock_};
+        clock_.advance(timers, ms);
+    }
 }
 
 void ReplayBed::type(char32_t character)
@@ -60,6 +82,12 @@ bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
     }
     session_->keyPressed(key, autoRepeat, U"");
     return true;
+}
+
+void ReplayBed::pressOnWindow(std::string_view key, std::u32string_view text, bool autoRepeat)
+{
+    if (!infoShown())
+        session_->keyPressed(key, autoRepeat, text);
 }
 
 void ReplayBed::stall(int ms)

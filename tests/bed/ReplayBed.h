@@ -11,6 +11,8 @@
 #include "shell/SilentFrontEnd.h"
 #include "shell/GameRecord.h"
 #include "shell/GameSession.h"
+#include "shell/KeyMap.h"
+#include "shell/ScaledClock.h"
 #include "tests/bed/VirtualClock.h"
 
 #include <cstdint>
@@ -34,10 +36,20 @@ struct RecordedGame {
     std::string finalState;
 };
 
+// What a player may have chosen, for a bed that plays with it.
+struct BedChoices {
+    std::uint64_t counterStart = 0;
+    Settings settings = {};
+};
+
 class ReplayBed final : private SilentFrontEnd, private FailureSink, private CueSink {
 public:
     // Creates the game at virtual time 0 and activates it there.
     explicit ReplayBed(std::uint64_t counterStart = 0);
+    // The same with the player's keys and speed. The counter the draws
+    // restart from reads the game's time, not the virtual clock, so a
+    // slowed game draws what the same game at full speed draws.
+    explicit ReplayBed(const BedChoices& choices);
 
     void advance(int ms);
     // Each character goes to the active window, as an input method would
@@ -53,6 +65,10 @@ public:
     // acts, pressing its button. Returns false for a key not read there.
     bool pressKey(std::string_view key, bool autoRepeat = false);
     void pressF2() { pressKey("F2"); }
+    // Any key pressed on the game window, with the text it types, as the
+    // window hands it on: through the player's keys. Nothing while the
+    // information window has the keyboard.
+    void pressOnWindow(std::string_view key, std::u32string_view text, bool autoRepeat = false);
     // Lets `ms` milliseconds pass while the event loop is busy elsewhere:
     // ticks that fall due wait for the next advance.
     void stall(int ms);
@@ -87,8 +103,20 @@ private:
     void report(const std::string& text) override { failures_.push_back(text); }
     void cue(Cue cue) override { cues_.push_back({clock_.now(), cue}); }
 
+    // The session's timers as the virtual clock sleeps on them: their
+    // wake-ups on the game's time turned back into virtual time.
+    struct SleptOn {
+        GameSession& session;
+        const ScaledClock& gameClock;
+        std::optional<Micros> nextWake() const;
+        bool wake() { return session.wake(); }
+        int catchUp() { return session.catchUp(); }
+    };
+
     VirtualClock clock_;
+    ScaledClock gameClock_;
     VirtualCounter counter_;
+    KeyMap keyMap_;
     std::unique_ptr<GameSession> session_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;

@@ -50,11 +50,11 @@ private:
 // start offset the test chooses, so a game is a pure function of its inputs.
 class VirtualCounter final : public Counter {
 public:
-    VirtualCounter(const VirtualClock& clock, std::uint64_t startOffset) : clock_(clock), startOffset_(startOffset) {}
+    VirtualCounter(const Clock& clock, std::uint64_t startOffset) : clock_(clock), startOffset_(startOffset) {}
     std::uint64_t read() const override { return startOffset_ + static_cast<std::uint64_t>(clock_.now()); }
 
 private:
-    const VirtualClock& clock_;
+    const Clock& clock_;
     std::uint64_t startOffset_;
 };
 

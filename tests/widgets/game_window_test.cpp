@@ -5,7 +5,7 @@
 #include "game/Unit1.h"
 #include "shell/Activation.h"
 #include "shell/ExtraKeys.h"
-#include "sound/MuteSetting.h"
+#include "shell/SettingsFile.h"
 #include "tests/bed/FixedCounter.h"
 #include "tests/bed/VirtualClock.h"
 #include "tests/widgets/Keyboard.h"
@@ -367,7 +367,8 @@ TEST(QtShellTest, StartShowsTheGameSetUpAndInfoClosingRunsTheSetupAgain)
 TEST(QtShellTest, MSwitchesTheSoundShowsItAndRemembersIt)
 {
     QTemporaryDir config;
-    const QString setting = config.filePath(QStringLiteral("zardavi/sound"));
+    const QString setting = config.filePath(QStringLiteral("zardavi/zardavi.conf"));
+    const auto loadMuted = [](const QString& path) { return loadSettingsFile(path.toStdString()).settings.muted; };
     // Started muted, and never shown: no sound server is asked.
     QtShell shell({true, setting});
     auto pressM = [&] {

@@ -22,10 +22,25 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
     EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' ').split(u'\n'),
               QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be",
                            "' v ' : A leggyorsabb győzelem visszajátszása", "F2 : Új játék",
-                           "F11 : Teljes képernyő", "Nyilak : Irányítás", "Szóköz : Rakéta",
+                           "F11 : Teljes képernyő", "F3 : Beállítások", "Nyilak : Irányítás", "Szóköz : Rakéta",
                            "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"}));
     EXPECT_EQ(form.moreKeys()->font(), form.Memo1->font());
     EXPECT_EQ(form.moreKeys()->focusPolicy(), Qt::NoFocus);
+}
+
+// The player's own keys under a title of their own, after the design's.
+TEST(MoreKeys, ListsThePlayersOwnKeysAfterTheFurtherKeys)
+{
+    TForm3 form{[] {}};
+    const QString before = form.moreKeys()->text();
+    const int height = form.moreKeys()->height();
+    form.moreKeys()->setOwnKeys({"Balra : j, bal nyíl", "Rakéta : Return"});
+    EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' '),
+              QString(before).replace(QChar(0xA0), u' ')
+                  + QString::fromUtf8("\n\nSaját billentyűk:\nBalra : j, bal nyíl\nRakéta : Return"));
+    EXPECT_GT(form.moreKeys()->height(), height);
+    form.moreKeys()->setOwnKeys({});
+    EXPECT_EQ(form.moreKeys()->text(), before);
 }
 
 TEST(MoreKeys, SitsBesideTheMemoOnAScreenOfTheGamesSize)

@@ -6,6 +6,8 @@
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/VirtualPad.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -78,6 +80,57 @@ TEST_F(ShellPadTest, BackShowsTheInformationWindowAndSouthClosesIt)
     EXPECT_EQ(game.state.MissilesLeft, 10);
     // Back in the game, south launches again.
     click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
+}
+
+// From the information window, Start opens the settings window, which the
+// pad alone moves through, presses in, and leaves.
+TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks)
+{
+    TForm3& info = shell.form3();
+    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(info));
+    SettingsWindow& settings = shell.settingsWindow();
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(settings));
+    EXPECT_TRUE(settings.keysButton(KeyAction::Forward)->hasFocus());
+    click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, [&] { return settings.keysButton(KeyAction::Left)->hasFocus(); });
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
+    // A key is the keyboard's to give: the pad's south is not taken for one.
+    click(SDL_CONTROLLER_BUTTON_A, [] { return true; });
+    EXPECT_TRUE(settings.awaitingKey());
+    // East stops awaiting a key, then leaves without a change.
+    click(SDL_CONTROLLER_BUTTON_B, [&] { return !settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
+    EXPECT_TRUE(settings.isVisible());
+    click(SDL_CONTROLLER_BUTTON_B, [&] { return settings.isHidden(); });
+    EXPECT_EQ(settings.settings().keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
+}
+
+// A pad button of the player's own, given in the settings window with the
+// pad alone: it launches in the game, and the one it replaced does not.
+TEST_F(ShellPadTest, APadButtonGivenInTheSettingsWindowLaunches)
+{
+    TForm3& info = shell.form3();
+    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(info));
+    SettingsWindow& settings = shell.settingsWindow();
+    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
+    ASSERT_TRUE(waitForKeyboard(settings));
+    settings.padButton(PadAction::Launch)->setFocus();
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.awaitingButton(); });
+    click(SDL_CONTROLLER_BUTTON_START, [] { return true; });
+    EXPECT_TRUE(settings.answer()->text().contains(QString::fromUtf8("foglalt: Szünet")));
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return settings.settings().buttonsOf(PadAction::Launch)
+                                                    == std::vector<std::string>{"X"}; });
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return !settings.awaitingButton(); });
+    settings.saveButton()->setFocus();
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.isHidden(); });
+    // Back in the information window; south closes it as ever.
+    ASSERT_TRUE(waitForKeyboard(info));
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return info.isHidden(); });
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    click(SDL_CONTROLLER_BUTTON_A, [] { return true; });
+    EXPECT_EQ(game.state.MissilesLeft, 10) << "A is no launch any more";
+    click(SDL_CONTROLLER_BUTTON_X, [&] { return game.state.MissilesLeft == 9; });
 }
 
 } // namespace

@@ -175,6 +175,87 @@ TEST(PadControls, InTheInformationWindowOnlySouthAndEastCloseIt)
     }
 }
 
+// Start in the information window opens the settings window, where each
+// push or press is one move, as the keyboard's.
+TEST(PadControls, StartInTheInformationWindowOpensTheSettingsWhereThePadMoves)
+{
+    int opened = 0;
+    std::vector<PadControls::Move> moves;
+    PadControls controls({.type = [](char32_t) {},
+                          .pause = [] {},
+                          .closeInfo = [] {},
+                          .openSettings = [&] { ++opened; },
+                          .moveInSettings = [&](PadControls::Move m) { moves.push_back(m); }},
+                         {});
+    long now = 1000;
+    controls.take(with([](PadSample& s) { s.start = true; }), Focus::InfoWindow, now);
+    EXPECT_EQ(opened, 1);
+    const PadSample presses[] = {
+        with([](PadSample& s) { s.dpadDown = true; }), {}, with([](PadSample& s) { s.leftY = -32768; }),
+        with([](PadSample& s) { s.leftY = -32768; }), with([](PadSample& s) { s.dpadRight = true; }),
+        with([](PadSample& s) { s.dpadLeft = true; }), with([](PadSample& s) { s.south = true; }),
+        with([](PadSample& s) { s.east = true; }), with([](PadSample& s) { s.start = true; }),
+    };
+    for (const PadSample& sample : presses)
+        controls.take(sample, Focus::SettingsWindow, now += 5000);
+    using Move = PadControls::Move;
+    EXPECT_EQ(moves, (std::vector<Move>{Move::Next, Move::Previous, Move::Right, Move::Left, Move::Press,
+                                        Move::Leave}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(controls.nextDue()) << "nothing repeats there";
+}
+
+// Awaiting a button of the player's, the settings window hears each one
+// pressed, and one it takes moves nothing.
+TEST(PadControls, InTheSettingsWindowEachButtonIsNamedAndOneTakenMovesNothing)
+{
+    std::vector<std::string> named;
+    std::vector<PadControls::Move> moves;
+    bool taking = false;
+    PadControls controls({.type = [](char32_t) {},
+                          .pause = [] {},
+                          .closeInfo = [] {},
+                          .moveInSettings = [&](PadControls::Move m) { moves.push_back(m); },
+                          .buttonInSettings =
+                              [&](const char* name) {
+                                  named.push_back(name);
+                                  return taking;
+                              }},
+                         {});
+    long now = 1000;
+    controls.take(with([](PadSample& s) { s.south = true; }), Focus::SettingsWindow, now += 100);
+    controls.take({}, Focus::SettingsWindow, now += 100);
+    taking = true;
+    for (auto press : {+[](PadSample& s) { s.west = true; }, +[](PadSample& s) { s.north = true; },
+                       +[](PadSample& s) { s.south = true; }, +[](PadSample& s) { s.back = true; }}) {
+        controls.take(with(press), Focus::SettingsWindow, now += 100);
+        controls.take({}, Focus::SettingsWindow, now += 100);
+    }
+    EXPECT_EQ(named, (std::vector<std::string>{"A", "X", "Y", "A", "Back"}));
+    EXPECT_EQ(moves, std::vector<PadControls::Move>{PadControls::Move::Press});
+}
+
+// The player's buttons in the game window: the design's ones given away
+// do nothing there, and a button may serve one action only.
+TEST(PadControls, ThePlayersButtonsActInTheGameWindow)
+{
+    PadBed bed;
+    bed.controls().setButtons({.launch = {&PadSample::east, &PadSample::west},
+                               .pause = {&PadSample::back},
+                               .info = {&PadSample::north}});
+    const PadSample presses[] = {
+        with([](PadSample& s) { s.south = true; }), with([](PadSample& s) { s.east = true; }),
+        with([](PadSample& s) { s.west = true; }),  with([](PadSample& s) { s.north = true; }),
+        with([](PadSample& s) { s.start = true; }), with([](PadSample& s) { s.back = true; }),
+    };
+    for (const PadSample& sample : presses) {
+        bed.set(sample);
+        bed.release();
+    }
+    EXPECT_EQ(bed.keys(), U"ffi");
+    EXPECT_EQ(bed.pauses, 1);
+}
+
 TEST(PadControls, NothingActsWhileAnotherProgramHasTheKeyboard)
 {
     PadBed bed;

@@ -99,7 +99,7 @@ class DataFolder : public testing::Test {
 protected:
     fs::path folder = fs::temp_directory_path() / ("zardavi-kept-" + std::to_string(getpid()));
     std::vector<std::string> said;
-    KeptGames kept{folder.string(), [this](const std::string& line) { said.push_back(line); }};
+    KeptGames kept{folder.string(), 100, [this](const std::string& line) { said.push_back(line); }};
 
     void TearDown() override { fs::remove_all(folder); }
 
@@ -174,7 +174,7 @@ TEST_F(DataFolder, TwoGamesAtOnceLoseNoResult)
         child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            KeptGames mine(folder.string(), [](const std::string&) {});
+            KeptGames mine(folder.string(), 100, [](const std::string&) {});
             for (int n = 0; n < kEach; ++n)
                 mine.keep(game(n % 4 == 0 ? GameOutcome::Victory : GameOutcome::ShotDown, 50 + n,
                                "2027-01-02T10:00:" + std::to_string(10 + n % 50) + "Z"));

@@ -62,7 +62,7 @@ wait_for "the pair loaded again" 60 loaded_label_shown
 xdotool key f
 wait_recorded $(($(recorded) + 3 * RATE / 2))
 heard "$muted_at" $(($(recorded) - muted_at)) && fail "sound with m: $(loudest "$muted_at" $(($(recorded) - muted_at)))"
-grep -qx muted "$XDG_CONFIG_HOME/zardavi/sound" || fail "m was not remembered"
+grep -qx "muted=true" "$XDG_CONFIG_HOME/zardavi/zardavi.conf" || fail "m was not remembered: $(cat "$XDG_CONFIG_HOME/zardavi/zardavi.conf" 2>&1)"
 echo "ok: nothing is heard with m"
 
 # 3. The server killed mid-game: the game plays on and says so once; with m

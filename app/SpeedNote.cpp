@@ -1,0 +1,39 @@
+#include "app/SpeedNote.h"
+
+namespace zardavi {
+
+SpeedNote::SpeedNote(QWidget* window)
+    : QLabel(window)
+{
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: 18px;"));
+    hide();
+}
+
+QString SpeedNote::speedText(int percent)
+{
+    return QString::fromUtf8("Sebesség: %1 %").arg(percent);
+}
+
+void SpeedNote::gameRecorded(const GameRecord& record, int percent)
+{
+    const bool ending = record.outcome == GameOutcome::Victory || record.outcome == GameOutcome::ShotDown
+                        || record.outcome == GameOutcome::CityTaken;
+    if (!ending || percent == 100)
+        return;
+    setText(speedText(percent));
+    adjustSize();
+    move(8, 8);
+    show();
+    raise();
+}
+
+void SpeedNote::gameRuns(bool running)
+{
+    if (running && !isHidden())
+        hide();
+}
+
+} // namespace zardavi

@@ -1,0 +1,51 @@
+#include "shell/KeysText.h"
+
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace zardavi {
+
+std::string keyForPlayer(std::string_view key)
+{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kHungarian = {{
+        {"Left", "bal nyíl"},
+        {"Right", "jobb nyíl"},
+        {"Up", "fel nyíl"},
+        {"Down", "le nyíl"},
+        {"Space", "szóköz"},
+    }};
+    for (const auto& [name, hungarian] : kHungarian) {
+        if (key == name)
+            return std::string(hungarian);
+    }
+    if (key.size() == 1)
+        return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+    return std::string(key);
+}
+
+std::vector<std::string> ownKeyLines(const Settings& settings)
+{
+    std::vector<std::string> lines;
+    for (KeyAction action : allActions()) {
+        const auto& keys = settings.keysOf(action);
+        if (keys == defaultKeys(action))
+            continue;
+        std::string line = std::string(actionText(action)) + " : ";
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            line += (i ? ", " : "") + keyForPlayer(keys[i]);
+        lines.push_back(line);
+    }
+    for (PadAction action : allPadActions()) {
+        const auto& buttons = settings.buttonsOf(action);
+        if (buttons == defaultPadButtons(action))
+            continue;
+        std::string line = "Játékvezérlő, " + std::string(padActionText(action)) + " : ";
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            line += (i ? ", " : "") + buttons[i];
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace zardavi
