@@ -195,5 +195,19 @@ TEST_F(DataFolder, TwoGamesAtOnceLoseNoResult)
         EXPECT_TRUE(fs::exists(folder / "replays" / v.replay)) << v.replay;
 }
 
+// A slowed game's results are kept apart from those at full speed.
+TEST_F(DataFolder, ASlowedGamesResultsAreKeptApart)
+{
+    KeptGames slowed(folder.string(), 50, [this](const std::string& line) { said.push_back(line); });
+    slowed.keep(game(GameOutcome::Victory, 40, "2027-01-02T10:00:00Z"));
+    kept.keep(game(GameOutcome::Victory, 70, "2027-01-02T10:01:00Z"));
+    EXPECT_TRUE(fs::exists(folder / "results-50"));
+    ASSERT_EQ(slowed.results().fastest.size(), 1u);
+    EXPECT_EQ(slowed.results().fastest[0].time, 40'000'000);
+    ASSERT_EQ(kept.results().fastest.size(), 1u);
+    EXPECT_EQ(kept.results().fastest[0].time, 70'000'000) << "the slowed victory counted at full speed";
+    EXPECT_EQ(kept.results().games, 1);
+}
+
 } // namespace
 } // namespace zardavi
