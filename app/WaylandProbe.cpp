@@ -131,7 +131,9 @@ public:
                 if (received_.size() < size)
                     break;
                 Message message{head[0], head[1] & 0xffff, std::vector<std::uint32_t>((size - 8) / 4)};
-                std::memcpy(message.body.data(), received_.data() + 8, size - 8);
+                // An empty body has no storage to copy to: memcpy takes no null.
+                if (size > 8)
+                    std::memcpy(message.body.data(), received_.data() + 8, size - 8);
                 received_.erase(received_.begin(), received_.begin() + size);
                 if (message.object == callback && message.opcode == kDoneEvent && message.body.size() == 1)
                     return "";
