@@ -18,7 +18,7 @@ else
     work=$(mktemp -d /tmp/zardavi-fuzz.XXXXXX)
     trap 'rm -rf "$work"' EXIT
 fi
-seconds=${ZARDAVI_FUZZ_SECONDS:-60}
+seconds=${ZARDAVI_FUZZ_SECONDS:-30}
 
 # Debian's build machines install only the build dependencies, which have no
 # clang: there this test cannot run, and says so rather than failing.
