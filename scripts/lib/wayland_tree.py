@@ -16,10 +16,10 @@ import json
 import sys
 
 
-def windows(node):
-    if node.get("pid"):
-        yield node
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+def windows(tree):
+    if tree.get("pid"):
+        yield tree
+    for child in tree.get("nodes", []) + tree.get("floating_nodes", []):
         yield from windows(child)
 
 

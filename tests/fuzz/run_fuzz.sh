@@ -1,6 +1,6 @@
 #!/bin/bash
 # The replay-file reader under libFuzzer for a bounded time, starting from the
-# committed seeds: any crash, sanitizer report, leak, hang or runaway memory
+# committed corpus: any crash, sanitizer report, leak, hang or runaway memory
 # fails, as does a replay the reader accepts that breaks what the session
 # relies on (the target checks that).
 #   run_fuzz.sh SOURCE-DIR [WORK-DIR]
@@ -44,7 +44,7 @@ rm -rf "$work/corpus" "$work/artifacts"
 mkdir -p "$work/corpus" "$work/artifacts"
 cp "$src"/tests/fuzz/corpus/* "$work/corpus/"
 
-# -max_len: the seeds are under 2 KB; 8 KB is room for a few hundred events,
+# -max_len: the corpus files are under 2 KB; 8 KB is room for a few hundred events,
 # every shape and bound the reader knows, without slowing each run down with
 # bytes past anything it would read differently.
 # The exit codes: libFuzzer's own for a failure is 77, which ctest would take

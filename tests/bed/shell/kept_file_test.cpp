@@ -2,6 +2,7 @@
 // shows: where the size bound falls, and two instances of the game saving
 // the same file at once while a third reads it.
 #include "shell/KeptFile.h"
+#include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,9 @@ namespace {
 
 class KeptFileTest : public testing::Test {
 protected:
-    std::string folder;
-    std::string path;
-
-    void SetUp() override
-    {
-        char name[] = "/tmp/zardavi-kept.XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder = name;
-        path = folder + "/best";
-    }
-    void TearDown() override
-    {
-        for (const std::string& entry : entries())
-            ::unlink((folder + "/" + entry).c_str());
-        ::rmdir(folder.c_str());
-    }
+    TempFolder temp{"zardavi-kept"};
+    std::string folder = temp.path;
+    std::string path = folder + "/best";
 
     std::vector<std::string> entries() const
     {

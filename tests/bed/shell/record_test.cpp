@@ -32,9 +32,9 @@ struct Original {
 };
 
 // A game of random play, looked at after every step, ended with q.
-Original playGenerated(unsigned seed)
+Original playGenerated(unsigned game)
 {
-    std::mt19937 random(seed);
+    std::mt19937 random(game);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     ReplayBed bed(random());
     Original original;
@@ -72,9 +72,9 @@ struct Watcher final : SilentFrontEnd, FailureSink {
 TEST(GameRecord, APlayedBackGameIsTheGameRecordedTickForTick)
 {
     int games = 0, looked = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        const Original original = playGenerated(seed);
+    for (unsigned game = 1; game <= 40; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        const Original original = playGenerated(game);
         ASSERT_FALSE(original.records.empty());
         EXPECT_EQ(original.records.back().record.outcome, GameOutcome::Quit);
         for (std::size_t k = 0; k < original.records.size(); ++k) {

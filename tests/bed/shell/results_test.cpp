@@ -4,6 +4,7 @@
 // two games running at once, and a bad table put aside, never overwritten.
 #include "shell/KeptGames.h"
 #include "shell/Results.h"
+#include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,10 @@ TEST(ResultsFile, ReadsBackWhatIsWrittenAndRefusesWhatIsNot)
 
 class DataFolder : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("zardavi-kept-" + std::to_string(getpid()));
+    TempFolder temp{"zardavi-games"};
+    fs::path folder = temp.path;
     std::vector<std::string> said;
     KeptGames kept{folder.string(), 100, [this](const std::string& line) { said.push_back(line); }};
-
-    void TearDown() override { fs::remove_all(folder); }
 
     static Replay game(GameOutcome outcome, Micros seconds, const std::string& date)
     {

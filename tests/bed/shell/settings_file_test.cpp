@@ -3,6 +3,7 @@
 // entry that asked for it, and reading never writes.
 #include "shell/SettingsFile.h"
 #include "shell/SettingsText.h"
+#include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -154,22 +155,9 @@ TEST(SettingsText, AConflictSettledCanMakeAnotherOne)
 
 class SettingsFileTest : public testing::Test {
 protected:
-    std::string folder;
-    std::string path;
-
-    void SetUp() override
-    {
-        char name[] = "/tmp/zardavi-settings.XXXXXX";
-        ASSERT_NE(::mkdtemp(name), nullptr);
-        folder = name;
-        path = folder + "/zardavi/zardavi.conf";
-    }
-    void TearDown() override
-    {
-        ::unlink(path.c_str());
-        ::rmdir((folder + "/zardavi").c_str());
-        ::rmdir(folder.c_str());
-    }
+    TempFolder temp{"zardavi-settings"};
+    std::string folder = temp.path;
+    std::string path = folder + "/zardavi/zardavi.conf";
     std::string contents() const
     {
         std::ifstream in(path);
