@@ -1,10 +1,14 @@
 #include "shell/CommandLine.h"
 
 #include "shell/KeysText.h"
+#include "shell/Languages.h"
+#include "text/Translatable.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -42,15 +46,7 @@ bool isQtOptionWithEquals(std::string_view name)
                        [name](std::string_view prefix) { return name.substr(0, prefix.size()) == prefix; });
 }
 
-CommandLine refuse(std::string problem)
-{
-    CommandLine refused;
-    refused.action = CommandLine::Action::Refuse;
-    refused.problem = std::move(problem);
-    return refused;
-}
-
-constexpr const char* kHelp =
+constexpr const char* kHelp = ZARDAVI_TEXT("CommandLine",
     "Használat: zardavi [KAPCSOLÓ...]\n"
     "Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.\n"
     "\n"
@@ -58,6 +54,9 @@ constexpr const char* kHelp =
     "      --version     kiírja a játék változatát, és kilép\n"
     "      --fullscreen  teljes képernyőn indul\n"
     "      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)\n"
+    "      --language NYELV\n"
+    "                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját\n"
+    "                    nyelve) vagy en (angol); a beállításokban megőrizhető\n"
     "      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);\n"
     "                    a FÁJL magában is elég\n"
     "\n"
@@ -69,31 +68,65 @@ constexpr const char* kHelp =
     "A -platform xcb mindig az X11-et, a -platform wayland a Waylandet\n"
     "választja.\n"
     "A játék a legjobb eredményeket és a visszajátszásokat a\n"
-    "~/.local/share/zardavi mappában őrzi.\n";
+    "~/.local/share/zardavi mappában őrzi.\n");
 
 // The design's keys; a player's own are listed after them.
-constexpr const char* kKeys =
+constexpr const char* kKeys = ZARDAVI_TEXT("CommandLine",
     "Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,\n"
     "i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,\n"
     "F11 teljes képernyő, F3 beállítások, v a leggyorsabb győzelem\n"
     "visszajátszása.\n"
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
-    "Back információ, ott Start beállítások.\n";
+    "Back információ, ott Start beállítások.\n");
+
+// --language's value, if `argument` (with what follows it) is that option;
+// `i` moves past the value.
+std::optional<std::string> languageOption(std::string_view argument, int& i, int argc, const char* const* argv)
+{
+    if (argument.substr(0, 11) == "--language=")
+        return std::string(argument.substr(11));
+    if (argument != "--language")
+        return std::nullopt;
+    if (i + 1 == argc)
+        return std::string();
+    return std::string(argv[++i]);
+}
 
 } // namespace
 
 CommandLine parseCommandLine(int argc, const char* const* argv)
 {
     CommandLine commandLine;
+    // The first thing wrong ends the reading but for the language, which
+    // the refusal is written in too.
+    const auto refuse = [&commandLine](const char* why, std::string_view argument = {}) {
+        commandLine = CommandLine{.action = CommandLine::Action::Refuse, .language = commandLine.language,
+                                  .problem = {why, std::string(argument)}};
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (const auto language = languageOption(argument, i, argc, argv)) {
+            if (isGameLanguage(*language))
+                commandLine.language = *language;
+            else if (commandLine.action != CommandLine::Action::Play)
+                continue;
+            else if (language->empty())
+                refuse(ZARDAVI_TEXT("CommandLine", "a(z) --language kapcsoló után hiányzik a nyelv (option --language needs hu or en)"));
+            else
+                refuse(ZARDAVI_TEXT("CommandLine", "ismeretlen nyelv: %1 (unknown language; hu or en)"), *language);
+            continue;
+        }
+        // After --help, --version or a refusal only the language still
+        // counts: the answer is given in it, whatever else follows.
+        if (commandLine.action != CommandLine::Action::Play)
+            continue;
         if (argument == "-h" || argument == "--help") {
             commandLine.action = CommandLine::Action::ShowHelp;
-            return commandLine;
+            continue;
         }
         if (argument == "--version") {
             commandLine.action = CommandLine::Action::ShowVersion;
-            return commandLine;
+            continue;
         }
         if (argument == "--fullscreen") {
             commandLine.fullScreen = true;
@@ -104,13 +137,19 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             continue;
         }
         if (argument == "--watch" || (argument.substr(0, 1) != "-" && !argument.empty())) {
-            if (!commandLine.watch.empty())
-                return refuse("egyszerre egy játék játszható vissza (one replay at a time)");
-            if (argument == "--watch" && i + 1 == argc)
-                return refuse("a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
+            if (!commandLine.watch.empty()) {
+                refuse(ZARDAVI_TEXT("CommandLine", "egyszerre egy játék játszható vissza (one replay at a time)"));
+                continue;
+            }
+            const char* const needsAFile =
+                ZARDAVI_TEXT("CommandLine", "a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
+            if (argument == "--watch" && i + 1 == argc) {
+                refuse(needsAFile);
+                continue;
+            }
             commandLine.watch = argument == "--watch" ? argv[++i] : std::string(argument);
             if (commandLine.watch.empty())
-                return refuse("a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
+                refuse(needsAFile);
             continue;
         }
         // Qt reads its options with one dash or two.
@@ -119,20 +158,25 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             name.remove_prefix(2);
         else if (name.substr(0, 1) == "-")
             name.remove_prefix(1);
-        else
-            return refuse("fölösleges argumentum: " + std::string(argument)
-                          + " (unexpected argument; see zardavi --help)");
+        else {
+            refuse(ZARDAVI_TEXT("CommandLine", "fölösleges argumentum: %1 (unexpected argument; see zardavi --help)"),
+                   argument);
+            continue;
+        }
         if (isQtOptionWithEquals(name))
             continue;
         const QtOption* qtOption = findQtOption(name);
-        if (!qtOption)
-            return refuse("ismeretlen kapcsoló: " + std::string(argument)
-                          + " (unknown option; see zardavi --help)");
+        if (!qtOption) {
+            refuse(ZARDAVI_TEXT("CommandLine", "ismeretlen kapcsoló: %1 (unknown option; see zardavi --help)"), argument);
+            continue;
+        }
         if (!qtOption->takesValue)
             continue;
-        if (i + 1 == argc)
-            return refuse("a(z) " + std::string(argument) + " kapcsoló után hiányzik az érték (option "
-                          + std::string(argument) + " needs a value)");
+        if (i + 1 == argc) {
+            refuse(ZARDAVI_TEXT("CommandLine", "a(z) %1 kapcsoló után hiányzik az érték (option %1 needs a value)"),
+                   argument);
+            continue;
+        }
         const std::string value = argv[++i];
         if (qtOption->name == "platform") {
             commandLine.qt.platform = value;
@@ -143,14 +187,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     return commandLine;
 }
 
+std::string problemText(const CommandLine& commandLine)
+{
+    if (!commandLine.problem.why)
+        return {};
+    return translated("CommandLine", commandLine.problem.why, {commandLine.problem.argument});
+}
+
 int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings)
 {
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(kHelp, stdout);
-        std::fputs(kKeys, stdout);
+        std::fputs(translated("CommandLine", kHelp).c_str(), stdout);
+        std::fputs(translated("CommandLine", kKeys).c_str(), stdout);
         if (const auto own = ownKeyLines(settings); !own.empty()) {
-            std::fputs("Saját billentyűk (zardavi.conf), a fentiek helyett:\n", stdout);
+            std::fputs(translated("CommandLine", "Saját billentyűk (zardavi.conf), a fentiek helyett:\n").c_str(), stdout);
             for (const std::string& line : own)
                 std::printf("  %s\n", line.c_str());
         }
@@ -162,7 +213,7 @@ int answerWithoutPlaying(const CommandLine& commandLine, const Settings& setting
     case CommandLine::Action::Play:
         break;
     }
-    std::fprintf(stderr, "zardavi: %s\n", commandLine.problem.c_str());
+    std::fprintf(stderr, "zardavi: %s\n", problemText(commandLine).c_str());
     return 2;
 }
 

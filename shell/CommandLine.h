@@ -28,14 +28,25 @@ struct CommandLine {
     // --watch FILE, or FILE alone (as a file manager opens one): a kept
     // game to watch instead of playing.
     std::string watch;
+    // --language CODE (or --language=CODE): the texts' language for this
+    // run, over the settings'; empty when not given.
+    std::string language;
     // Qt's -platform and -display, when given: the display check before Qt
     // starts must look where Qt will.
     QtArguments qt;
-    // For Refuse: what was wrong, in one line.
-    std::string problem;
+    // For Refuse: what was wrong, in one line, as problemText writes it
+    // in the player's language: the game's own text, with its %1.
+    struct Problem {
+        const char* why = nullptr;
+        std::string argument;
+    } problem;
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// What a refused command line did wrong, in the player's language; empty
+// for one that was not refused.
+std::string problemText(const CommandLine& commandLine);
 
 // The game's version, as --version prints it and a replay keeps it.
 const char* gameVersion();

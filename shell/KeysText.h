@@ -1,5 +1,6 @@
 // The keys in force as the player reads them, for --help and the information
-// window: a letter as it is typed, the arrows and Space in Hungarian, any
+// window: a letter as it is typed, the arrows and Space in the player's
+// words (Hungarian, unless another language is chosen), any
 // other key by its name. Only the actions whose keys the player changed are
 // listed: the rest are the keys the design's texts already name.
 #pragma once

@@ -1,5 +1,8 @@
 #include "shell/Settings.h"
 
+#include "text/Translatable.h"
+#include "text/Translation.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -9,7 +12,7 @@ namespace {
 
 struct ActionInfo {
     std::string_view entry;
-    std::string_view text;
+    const char* text;
     std::vector<std::string> keys;
 };
 
@@ -18,19 +21,19 @@ struct ActionInfo {
 const std::array<ActionInfo, kActionCount>& table()
 {
     static const std::array<ActionInfo, kActionCount> actions = {{
-        {"forward", "Előre", {"W", "Up"}},
-        {"left", "Balra", {"A", "Left"}},
-        {"back", "Hátra", {"S", "Down"}},
-        {"right", "Jobbra", {"D", "Right"}},
-        {"launch", "Rakéta", {"F", "Space"}},
-        {"pause", "Szünet", {"P"}},
-        {"info", "Információ", {"I"}},
-        {"quit", "Kilépés", {"Q"}},
-        {"newGame", "Új játék", {"F2"}},
-        {"mute", "Hang ki / be", {"M"}},
-        {"fullScreen", "Teljes képernyő", {"F11"}},
-        {"leaveFullScreen", "Ki a teljes képernyőből", {"Esc"}},
-        {"settings", "Beállítások", {"F3"}},
+        {"forward", ZARDAVI_TEXT("Settings", "Előre"), {"W", "Up"}},
+        {"left", ZARDAVI_TEXT("Settings", "Balra"), {"A", "Left"}},
+        {"back", ZARDAVI_TEXT("Settings", "Hátra"), {"S", "Down"}},
+        {"right", ZARDAVI_TEXT("Settings", "Jobbra"), {"D", "Right"}},
+        {"launch", ZARDAVI_TEXT("Settings", "Rakéta"), {"F", "Space"}},
+        {"pause", ZARDAVI_TEXT("Settings", "Szünet"), {"P"}},
+        {"info", ZARDAVI_TEXT("Settings", "Információ"), {"I"}},
+        {"quit", ZARDAVI_TEXT("Settings", "Kilépés"), {"Q"}},
+        {"newGame", ZARDAVI_TEXT("Settings", "Új játék"), {"F2"}},
+        {"mute", ZARDAVI_TEXT("Settings", "Hang ki / be"), {"M"}},
+        {"fullScreen", ZARDAVI_TEXT("Settings", "Teljes képernyő"), {"F11"}},
+        {"leaveFullScreen", ZARDAVI_TEXT("Settings", "Ki a teljes képernyőből"), {"Esc"}},
+        {"settings", ZARDAVI_TEXT("Settings", "Beállítások"), {"F3"}},
     }};
     return actions;
 }
@@ -42,16 +45,16 @@ const ActionInfo& info(KeyAction action)
 
 struct PadActionInfo {
     std::string_view entry;
-    std::string_view text;
+    const char* text;
     std::vector<std::string> buttons;
 };
 
 const std::array<PadActionInfo, kPadActionCount>& padTable()
 {
     static const std::array<PadActionInfo, kPadActionCount> actions = {{
-        {"launch", "Rakéta", {"A"}},
-        {"pause", "Szünet", {"Start"}},
-        {"info", "Információ", {"Back"}},
+        {"launch", ZARDAVI_TEXT("Settings", "Rakéta"), {"A"}},
+        {"pause", ZARDAVI_TEXT("Settings", "Szünet"), {"Start"}},
+        {"info", ZARDAVI_TEXT("Settings", "Információ"), {"Back"}},
     }};
     return actions;
 }
@@ -63,9 +66,9 @@ std::string_view padActionEntry(PadAction action)
     return padTable()[static_cast<std::size_t>(action)].entry;
 }
 
-std::string_view padActionText(PadAction action)
+std::string padActionText(PadAction action)
 {
-    return padTable()[static_cast<std::size_t>(action)].text;
+    return translated("Settings", padTable()[static_cast<std::size_t>(action)].text);
 }
 
 const std::vector<std::string>& defaultPadButtons(PadAction action)
@@ -94,9 +97,9 @@ std::string_view actionEntry(KeyAction action)
     return info(action).entry;
 }
 
-std::string_view actionText(KeyAction action)
+std::string actionText(KeyAction action)
 {
-    return info(action).text;
+    return translated("Settings", info(action).text);
 }
 
 const std::vector<std::string>& defaultKeys(KeyAction action)

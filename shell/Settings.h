@@ -1,8 +1,11 @@
 // What the player may choose, kept between runs in zardavi.conf: the keys of
 // each action, how steering repeats, the game's speed, the pause when the
-// game loses the keyboard, and the sound. Each has the design's behaviour as
-// its default, so a player who never chooses plays the design's game.
+// game loses the keyboard, the language of its texts, and the sound. Each
+// has the design's behaviour as its default, so a player who never chooses
+// plays the design's game.
 #pragma once
+
+#include "shell/Languages.h"
 
 #include <array>
 #include <cstddef>
@@ -37,8 +40,8 @@ inline constexpr std::size_t kKeysPerAction = 2;
 
 // The action's entry in [controls].
 std::string_view actionEntry(KeyAction action);
-// What the action does, in the player's Hungarian.
-std::string_view actionText(KeyAction action);
+// What the action does, in the player's language.
+std::string actionText(KeyAction action);
 // The keys it has by default, as QKeySequence spells them ("W", "Up").
 const std::vector<std::string>& defaultKeys(KeyAction action);
 
@@ -46,7 +49,7 @@ const std::vector<std::string>& defaultKeys(KeyAction action);
 enum class PadAction : std::size_t { Launch, Pause, Info };
 inline constexpr std::size_t kPadActionCount = 3;
 std::string_view padActionEntry(PadAction action);
-std::string_view padActionText(PadAction action);
+std::string padActionText(PadAction action);
 // A, Start and Back, by the names of SDL's pad layout.
 const std::vector<std::string>& defaultPadButtons(PadAction action);
 std::array<PadAction, kPadActionCount> allPadActions();
@@ -68,6 +71,9 @@ struct Settings {
     // Percent of the design's pace: 100, 75 or 50.
     int speed = 100;
     bool pauseWhenInactive = false;
+    // One of kLanguages' codes: Hungarian, the game's own, whatever the
+    // desktop's language.
+    std::string language{kOwnLanguage};
     bool muted = false;
 
     Settings();

@@ -2,6 +2,7 @@
 
 #include "shell/KeptFile.h"
 #include "shell/SettingsText.h"
+#include "text/Translation.h"
 
 namespace zardavi {
 
@@ -14,7 +15,8 @@ SettingsFromFile loadSettingsFile(const std::string& path)
         return loaded;
     case KeptContents::Found::Unreadable:
     case KeptContents::Found::TooLong:
-        loaded.problem = path + ": nem olvasható, minden beállítás az alapértelmezett (" + kept.problem + ")";
+        loaded.problem = translated("SettingsFile", "%1: nem olvasható, minden beállítás az alapértelmezett (%2)",
+                                    {path, kept.problem});
         return loaded;
     case KeptContents::Found::Contents:
         break;
@@ -23,10 +25,11 @@ SettingsFromFile loadSettingsFile(const std::string& path)
     SettingsReading reading = readSettings(kept.bytes);
     loaded.settings = std::move(reading.settings);
     if (!reading.problems.empty()) {
-        std::string line = path + ": hibás beállítás, helyette az alapértelmezett (";
+        std::string entries;
         for (std::size_t i = 0; i < reading.problems.size(); ++i)
-            line += (i ? "; " : "") + reading.problems[i];
-        loaded.problem = line + ")";
+            entries += (i ? "; " : "") + reading.problems[i];
+        loaded.problem =
+            translated("SettingsFile", "%1: hibás beállítás, helyette az alapértelmezett (%2)", {path, entries});
     }
     return loaded;
 }
@@ -34,7 +37,7 @@ SettingsFromFile loadSettingsFile(const std::string& path)
 std::optional<std::string> saveSettingsFile(const std::string& path, const Settings& settings)
 {
     if (const auto problem = keepFile(path, writeSettings(settings)))
-        return path + ": nem menthető (not saved: " + *problem + ")";
+        return translated("SettingsFile", "%1: nem menthető (not saved: %2)", {path, *problem});
     return std::nullopt;
 }
 

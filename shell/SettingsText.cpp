@@ -138,6 +138,18 @@ std::optional<int> readSpeed(std::string_view value)
     return speed;
 }
 
+// "not hu or en", however many there are.
+std::string notALanguage()
+{
+    std::string why = "not ";
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (i > 0)
+            why += i + 1 == kLanguages.size() ? " or " : ", ";
+        why += kLanguages[i].code;
+    }
+    return why;
+}
+
 class Reader {
 public:
     SettingsReading read(std::string_view text);
@@ -222,6 +234,13 @@ void Reader::entry(std::string_view name, std::string_view value)
                 problem(name, value, "not 100, 75 or 50");
             return;
         }
+        if (name == "language") {
+            if (isGameLanguage(value))
+                settings.language = std::string(value);
+            else
+                problem(name, value, notALanguage());
+            return;
+        }
         if (name == "pauseWhenInactive") {
             if (const auto pause = readBool(value))
                 settings.pauseWhenInactive = *pause;
@@ -287,6 +306,7 @@ std::string writeSettings(const Settings& settings)
     text += "\n[game]\n";
     text += "speed=" + std::to_string(settings.speed) + "\n";
     text += std::string("pauseWhenInactive=") + (settings.pauseWhenInactive ? "true" : "false") + "\n";
+    text += "language=" + settings.language + "\n";
     text += "\n[pad]\n";
     for (PadAction action : allPadActions())
         text += std::string(padActionEntry(action)) + "=" + keysText(settings.buttonsOf(action)) + "\n";

@@ -19,21 +19,23 @@ TIME = {"shell/Clock.h", "shell/PausableTime.h", "shell/TimerService.h", "shell/
 FILES = {"shell/KeptFile.h", "shell/SystemError.h"}
 
 # layer: the layers its files may include. A layer is a folder, or "time".
+# The texts' language lies below everything: any layer may write a text.
 BELOW = {
-    "scene": {"scene"},
-    "time": {"time"},
-    "files": {"files"},
-    "game": {"game", "scene", "time"},
-    "shell": {"shell", "files", "time", "game", "scene"},
-    "sound": {"sound", "game", "files"},
-    "pad": {"pad"},
-    "screen": {"screen", "scene"},
-    "info": {"info", "screen"},
-    "app": {"app", "info", "screen", "sound", "pad", "shell", "files", "time", "game", "scene"},
+    "text": {"text"},
+    "scene": {"scene", "text"},
+    "time": {"time", "text"},
+    "files": {"files", "text"},
+    "game": {"game", "scene", "time", "text"},
+    "shell": {"shell", "files", "time", "game", "scene", "text"},
+    "sound": {"sound", "game", "files", "text"},
+    "pad": {"pad", "text"},
+    "screen": {"screen", "scene", "text"},
+    "info": {"info", "screen", "text"},
+    "app": {"app", "info", "screen", "sound", "pad", "shell", "files", "time", "game", "scene", "text"},
 }
 
 # Plain C++: no window system, no sound server, no SDL.
-QT_FREE = {"scene", "time", "files", "game", "shell"}
+QT_FREE = {"text", "scene", "time", "files", "game", "shell"}
 QT_FREE_FILES = {"sound/Mixer.h", "sound/Mixer.cpp", "pad/PadControls.h", "pad/PadControls.cpp",
                  "pad/PadDevices.h", "pad/PadDevices.cpp"}
 FOREIGN = re.compile(r"#include\s*<(Q[A-Za-z]*|SDL[^>]*|pulse/[^>]*|xcb/[^>]*)>")

@@ -23,6 +23,7 @@ struct CommandLineCase {
     std::string problemMentions = {};
     bool muted = false;
     std::string watch = {};
+    std::string language = {};
 };
 
 const CommandLineCase kCommandLineCases[] = {
@@ -54,6 +55,15 @@ const CommandLineCase kCommandLineCases[] = {
     {"AnEmptyArgument", {""}, Action::Refuse, false, "", "", "unexpected argument"},
     {"EqualsOnAnOptionTakingTheNextArgument", {"-platform=xcb"}, Action::Refuse, false, "", "", "-platform=xcb"},
     {"QtOptionMissingItsValue", {"-display"}, Action::Refuse, false, "", "", "-display"},
+    {"Language", {"--language", "en"}, Action::Play, false, "", "", "", false, "", "en"},
+    {"LanguageWithEquals", {"--language=hu", "--mute"}, Action::Play, false, "", "", "", true, "", "hu"},
+    // The help and a refusal are written in a language given after them.
+    {"LanguageAfterHelp", {"--help", "--language", "en"}, Action::ShowHelp, false, "", "", "", false, "", "en"},
+    {"LanguageAfterARefusal", {"--bogus", "--language=en"}, Action::Refuse, false, "", "", "--bogus", false, "", "en"},
+    {"LanguageUnknown", {"--language", "de"}, Action::Refuse, false, "", "", "de"},
+    {"LanguageAsTheDesktopWritesIt", {"--language", "en_US.UTF-8"}, Action::Refuse, false, "", "", "en_US.UTF-8"},
+    {"LanguageMissing", {"--language"}, Action::Refuse, false, "", "", "--language"},
+    {"LanguageEmpty", {"--language="}, Action::Refuse, false, "", "", "--language"},
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* out)
@@ -73,6 +83,7 @@ TEST_P(CommandLineTest, Parses)
     EXPECT_EQ(parsed.fullScreen, c.fullScreen);
     EXPECT_EQ(parsed.muted, c.muted);
     EXPECT_EQ(parsed.watch, c.watch);
+    EXPECT_EQ(parsed.language, c.language);
     EXPECT_EQ(parsed.qt.platform, c.qtPlatform);
     EXPECT_EQ(parsed.qt.display, c.qtDisplay);
     // Where the platform's value is, for the start to replace one it cannot use.
@@ -84,8 +95,9 @@ TEST_P(CommandLineTest, Parses)
         EXPECT_EQ(argv[std::size_t(parsed.qt.platformAt)], c.qtPlatform);
     }
     if (c.action == Action::Refuse) {
-        EXPECT_NE(parsed.problem.find(c.problemMentions), std::string::npos) << parsed.problem;
-        EXPECT_EQ(parsed.problem.find('\n'), std::string::npos) << "not one line: " << parsed.problem;
+        const std::string problem = problemText(parsed);
+        EXPECT_NE(problem.find(c.problemMentions), std::string::npos) << problem;
+        EXPECT_EQ(problem.find('\n'), std::string::npos) << "not one line: " << problem;
     }
 }
 

@@ -28,6 +28,7 @@ TEST(SettingsText, NoEntriesAreTheDesignsGame)
     EXPECT_EQ(Settings().steering, Steering::Desktop);
     EXPECT_EQ(Settings().speed, 100);
     EXPECT_FALSE(Settings().pauseWhenInactive);
+    EXPECT_EQ(Settings().language, "hu");
     EXPECT_FALSE(Settings().muted);
 }
 
@@ -43,6 +44,7 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
                                                  "[game]\n"
                                                  "speed=50\n"
                                                  "pauseWhenInactive=true\n"
+                                                 "language=en\n"
                                                  "[pad]\n"
                                                  "launch=b x\n"
                                                  "info=Y\n"
@@ -57,6 +59,7 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
     EXPECT_EQ(settings.steering, Steering::Steady);
     EXPECT_EQ(settings.speed, 50);
     EXPECT_TRUE(settings.pauseWhenInactive);
+    EXPECT_EQ(settings.language, "en");
     EXPECT_TRUE(settings.muted);
     EXPECT_EQ(settings.buttonsOf(PadAction::Launch), (Keys{"B", "X"}));
     EXPECT_EQ(settings.buttonsOf(PadAction::Info), (Keys{"Y"}));
@@ -70,6 +73,7 @@ TEST(SettingsText, WrittenSettingsReadBackTheSame)
     settings.keysOf(KeyAction::Pause) = {"F5", "Pause"};
     settings.steering = Steering::Steady;
     settings.speed = 75;
+    settings.language = "en";
     settings.muted = true;
     settings.buttonsOf(PadAction::Pause) = {"Y", "Back"};
     settings.buttonsOf(PadAction::Info) = {"X"};
@@ -97,6 +101,8 @@ const BadEntry kBadEntries[] = {
     {"SpeedWithJunk", "[game]\nspeed=50%\n", "game/speed=50% (not 100, 75 or 50)"},
     {"Pause", "[game]\npauseWhenInactive=yes\n", "game/pauseWhenInactive=yes (not true or false)"},
     {"Muted", "[sound]\nmuted=1\n", "sound/muted=1 (not true or false)"},
+    {"LanguageUnknown", "[game]\nlanguage=de\n", "game/language=de (not hu or en)"},
+    {"LanguageAsTheDesktopWritesIt", "[game]\nlanguage=en_GB.UTF-8\n", "game/language=en_GB.UTF-8 (not hu or en)"},
     {"UnknownEntry", "[sound]\nvolume=3\n", "sound/volume=3 (no such entry)"},
     {"EntryInTheWrongGroup", "[game]\nmuted=true\n", "game/muted=true (no such entry)"},
     {"NoEquals", "[game]\nspeed\n", "speed (no name=value)"},
