@@ -1,5 +1,7 @@
 #include "app/Display.h"
 
+#include "text/Translation.h"
+
 #include "app/ScaleFactors.h"
 
 #include <QByteArray>
@@ -59,8 +61,9 @@ PlatformChoice choosePlatform(const QtArguments& arguments, const Session& sessi
         const WaylandAnswer answer = session.askWayland();
         if (answer.answered)
             return {asked, std::nullopt};
-        return {"xcb", "a Wayland nem érhető el, a játék X11-en indul (Wayland unavailable: " + answer.problem
-                           + "; starting on X11 instead)"};
+        return {"xcb", withArguments(translated("Display",
+                                  "a Wayland nem érhető el, a játék X11-en indul (Wayland unavailable: %1; starting "
+                                  "on X11 instead)"), {answer.problem})};
     }
     // -display names an X server: asked for, it is where the game goes.
     if (!arguments.display.empty() || !session.waylandNamed || !session.waylandPluginInstalled)
@@ -147,15 +150,17 @@ void DisplayCheck::check(const std::string& platform)
         return;
     const std::string display = chosenDisplay(arguments_);
     if (!display.empty()) {
-        problem_ = "a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display " + display + ")";
+        problem_ = withArguments(translated("Display",
+                              "a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display %1)"), {display});
         return;
     }
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     problem_ = wayland && *wayland
-        ? "nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland "
-          "kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin, "
-          "qt6-wayland, or XWayland)"
-        : "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)";
+        ? translated("Display",
+                     "nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az "
+                     "XWayland kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland "
+                     "plugin, qt6-wayland, or XWayland)")
+        : translated("Display", "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)");
 }
 
 void DisplayCheck::release()

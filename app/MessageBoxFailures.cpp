@@ -2,6 +2,7 @@
 
 #include "app/AppTitle.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <algorithm>
@@ -14,7 +15,9 @@ QString failureText(const QString& text, int times)
 {
     if (times <= 1)
         return text;
-    return QStringLiteral("%1\n\n(Ez a hiba %2 alkalommal fordult elő.)").arg(text).arg(times);
+    return QCoreApplication::translate("MessageBoxFailures", "%1\n\n(Ez a hiba %n alkalommal fordult elő.)", nullptr,
+                                       times)
+        .arg(text);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/Language.h"
 #include "app/QtShell.h"
 #include "app/WatchWindow.h"
 #include "screen/Fonts.h"
@@ -11,6 +12,7 @@
 #include "shell/KeptGames.h"
 #include "shell/SettingsFile.h"
 #include "sound/MuteSetting.h"
+#include "text/Translation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,11 +28,15 @@
 int main(int argc, char* argv[])
 {
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
+    // The language comes first, for every line written from here on: the
+    // command line's, else the settings'. What is wrong with the file is said
+    // when the game reads it again to start, in that language.
+    const zardavi::Settings kept =
+        zardavi::loadSettingsFile(QFile::encodeName(zardavi::settingsPath()).toStdString()).settings;
+    zardavi::chooseLanguage(commandLine.language.empty() ? kept.language : commandLine.language);
     if (commandLine.action != zardavi::CommandLine::Action::Play) {
-        // The help names the keys in force; what is wrong with the file is
-        // said when the game starts.
-        const std::string settings = QFile::encodeName(zardavi::settingsPath()).toStdString();
-        return zardavi::answerWithoutPlaying(commandLine, zardavi::loadSettingsFile(settings).settings);
+        // The help names the keys in force.
+        return zardavi::answerWithoutPlaying(commandLine, kept);
     }
     // A replay that cannot be watched is said before any window is opened.
     std::optional<zardavi::Replay> replay;
@@ -62,6 +68,7 @@ int main(int argc, char* argv[])
     zardavi::PictureSet::decodeAhead();
 
     QApplication application(argc, argv);
+    zardavi::languageForApplication();
     display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
     QApplication::setApplicationDisplayName(QString::fromUtf8(kAppTitle));
@@ -84,7 +91,7 @@ int main(int argc, char* argv[])
         const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder);
         if (!fontsLoaded)
-            shell.failures().report(zardavi::kFontsNotLoaded);
+            shell.failures().report(zardavi::translated("Fonts", zardavi::kFontsNotLoaded));
         shell.start(fullScreen);
         return QApplication::exec();
     } catch (const std::exception& failure) {

@@ -5,6 +5,7 @@
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/Language.h"
 #include "app/ResultsText.h"
 #include "app/SettingsKey.h"
 #include "shell/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "pad/PadSettings.h"
 #include "shell/KeysText.h"
 #include "info/MoreKeys.h"
+#include "text/Translatable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -33,7 +35,12 @@ namespace {
 
 // Under the end texts ("Kilépés: \" q \"" stands at 296), in the scene's pixels.
 constexpr double kEndLineFromTop = 340;
-constexpr const char* kNoVictoryYet = "Még nincs megőrzött győzelem";
+constexpr const char* kNoVictoryYet = ZARDAVI_TEXT("QtShell", "Még nincs megőrzött győzelem");
+
+QString noVictoryYet()
+{
+    return QCoreApplication::translate("QtShell", kNoVictoryYet);
+}
 
 // The pictures the first frame needs: those for the screen's density, or
 // for the scene fitted to the whole screen when the game starts there.
@@ -205,7 +212,10 @@ void QtShell::infoWindowClosed()
 void QtShell::toggleMute()
 {
     sound_.setMuted(!sound_.muted());
-    notice_->showText(QString::fromUtf8(sound_.muted() ? "Hang: ki" : "Hang: be"));
+    notice_->showText([muted = sound_.muted()] {
+        return muted ? QCoreApplication::translate("QtShell", "Hang: ki")
+                     : QCoreApplication::translate("QtShell", "Hang: be");
+    });
     if (!rememberMuteIn_.isEmpty())
         keepMuted(rememberMuteIn_, sound_.muted());
 }
@@ -225,8 +235,10 @@ void QtShell::gameRecorded(const GameRecord& record)
     std::optional<std::size_t> place;
     if (kept_)
         place = kept_->keep({{gameVersion(), KeptGames::utcNow()}, record});
-    if (const QString line = endLineFor(record, place); !line.isEmpty())
-        endLine_->showUntilHidden(line);
+    if (!endLineFor(record, place).isEmpty())
+        endLine_->showUntilHidden([outcome = record.outcome, duration = record.duration, place] {
+            return endLineFor(outcome, duration, place);
+        });
 }
 
 void QtShell::newGameBegun()
@@ -238,13 +250,13 @@ void QtShell::watchFastestVictory()
 {
     const auto path = kept_ ? kept_->fastestReplay() : std::nullopt;
     if (!path) {
-        notice_->showText(QString::fromUtf8(kNoVictoryYet));
+        notice_->showText(noVictoryYet);
         return;
     }
     auto read = KeptGames::readReplayFile(*path);
     if (const auto* why = std::get_if<std::string>(&read)) {
         std::fprintf(stderr, "zardavi: %s: %s\n", path->c_str(), why->c_str());
-        notice_->showText(QString::fromUtf8(kNoVictoryYet));
+        notice_->showText(noVictoryYet);
         return;
     }
     // The game waits, paused, while its best is watched.
@@ -308,11 +320,15 @@ void QtShell::showSettings()
         return;
     Settings current = keyMap_.settings();
     current.muted = sound_.muted();
+    // The language in force, which --language may have chosen for this run.
+    current.language = chosenLanguage().toStdString();
     settingsWindow().showWith(current);
 }
 
 void QtShell::applySettings(const Settings& settings)
 {
+    // First, so that what is written below is in the language chosen.
+    chooseLanguage(settings.language);
     keyMap_.choose(settings);
     if (settings.speed != gameClock_.percent()) {
         gameClock_.setPercent(settings.speed);
@@ -323,8 +339,11 @@ void QtShell::applySettings(const Settings& settings)
         gamepad_->setButtons(padButtonsFor(settings));
     pauseWhenAway_.setWanted(settings.pauseWhenInactive);
     sound_.setMuted(settings.muted);
-    if (form3_)
+    if (form3_) {
         showKeysInForce();
+        if (form3_->isVisible())
+            form3_->setBestResults(resultsLines(kept_ ? kept_->results() : Results{}));
+    }
     if (!rememberMuteIn_.isEmpty())
         keepSettings(rememberMuteIn_, settings);
 }

@@ -1,6 +1,7 @@
 #include "app/QtTimerDriver.h"
 
 #include "shell/SystemError.h"
+#include "text/Translation.h"
 
 #include <QSocketNotifier>
 
@@ -20,7 +21,7 @@ QtTimerDriver::QtTimerDriver(GameSession& session, FailureSink& failures, SetTim
     , timerFd_(timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC))
 {
     if (timerFd_ < 0)
-        throw std::runtime_error("Az időzítő nem hozható létre: " + systemErrorText(errno));
+        throw std::runtime_error(withArguments(translated("QtTimerDriver", "Az időzítő nem hozható létre: %1"), {systemErrorText(errno)}));
     notifier_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &QtTimerDriver::wake);
     session_.onScheduleChanged([this] { arm(); });
@@ -53,7 +54,7 @@ void QtTimerDriver::arm()
         armedFor_ = kFired;
         if (!armFailureReported_) {
             armFailureReported_ = true;
-            failures_.report("Az időzítő nem indítható: " + systemErrorText(errno));
+            failures_.report(withArguments(translated("QtTimerDriver", "Az időzítő nem indítható: %1"), {systemErrorText(errno)}));
         }
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/ResultsText.h"
 
+#include <QCoreApplication>
+
 namespace zardavi {
 
 QString playTime(Micros time)
@@ -10,15 +12,21 @@ QString playTime(Micros time)
 
 QString endLineFor(const GameRecord& record, std::optional<std::size_t> place)
 {
-    const QString again = QString::fromUtf8("Új játék: F2");
-    switch (record.outcome) {
+    return endLineFor(record.outcome, record.duration, place);
+}
+
+QString endLineFor(GameOutcome outcome, Micros duration, std::optional<std::size_t> place)
+{
+    const QString again = QCoreApplication::translate("Results", "Új játék: F2");
+    switch (outcome) {
     case GameOutcome::Victory: {
-        QString line = QString::fromUtf8("Idő: %1").arg(playTime(record.duration));
+        QString line = QCoreApplication::translate("Results", "Idő: %1").arg(playTime(duration));
         if (place == std::size_t{0})
-            line += QString::fromUtf8(" – új rekord!");
+            line += QCoreApplication::translate("Results", " – új rekord!");
         else if (place)
-            line += QString::fromUtf8(" – %1. legjobb").arg(*place + 1);
-        return line + QString::fromUtf8("  ·  ") + again;
+            //: The victory's place among the five fastest.
+            line += QCoreApplication::translate("Results", " – %1. legjobb").arg(*place + 1);
+        return line + QStringLiteral("  ·  ") + again;
     }
     case GameOutcome::ShotDown:
     case GameOutcome::CityTaken:
@@ -35,17 +43,20 @@ QStringList resultsLines(const Results& results)
     QStringList lines;
     int place = 0;
     for (const Victory& v : results.fastest)
-        lines << QString::fromUtf8("%1. %2 · %3 élet · %4 kilövés · %5")
+        //: Place, time, lives left, launches, the day (YYYY-MM-DD).
+        lines << QCoreApplication::translate("Results", "%1. %2 · %3 élet · %4 kilövés · %5")
                      .arg(++place)
                      .arg(playTime(v.time))
                      .arg(v.livesLeft)
                      .arg(v.launches)
                      .arg(QString::fromStdString(v.date.substr(0, 10)));
     if (results.fastest.empty())
-        lines << QString::fromUtf8("Még nincs győzelem.");
-    lines << QString::fromUtf8("Játék: %1 · győzelem: %2").arg(results.games).arg(results.victories)
-          << QString::fromUtf8("Lelőtték: %1 · a város elesett: %2").arg(results.shotDown).arg(results.cityTaken)
-          << QString::fromUtf8("Félbehagyva: %1").arg(results.unfinished);
+        lines << QCoreApplication::translate("Results", "Még nincs győzelem.");
+    lines << QCoreApplication::translate("Results", "Játék: %1 · győzelem: %2").arg(results.games).arg(results.victories)
+          << QCoreApplication::translate("Results", "Lelőtték: %1 · a város elesett: %2")
+                 .arg(results.shotDown)
+                 .arg(results.cityTaken)
+          << QCoreApplication::translate("Results", "Félbehagyva: %1").arg(results.unfinished);
     return lines;
 }
 

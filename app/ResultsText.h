@@ -1,4 +1,4 @@
-// The results and a game's end in the player's words: the line under the
+// The results and a game's end in the player's words and language: the line under the
 // end texts, and the information window's block of best results.
 #pragma once
 
@@ -19,6 +19,7 @@ QString playTime(Micros time);
 // record (place 0 among the fastest), and how to play again. Empty for a
 // game that did not end.
 QString endLineFor(const GameRecord& record, std::optional<std::size_t> place);
+QString endLineFor(GameOutcome outcome, Micros duration, std::optional<std::size_t> place);
 
 // The information window's block: the fastest victories, then the counts.
 QStringList resultsLines(const Results& results);

@@ -1,5 +1,7 @@
 #include "app/ScaleFactors.h"
 
+#include "text/Translation.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,20 +73,22 @@ void refuseBadScaleFactors()
 {
     if (const char* factor = std::getenv("QT_SCALE_FACTOR"); factor && !trimmed(factor).empty()
                                                               && !saneScaleFactor(factor)) {
-        std::fprintf(stderr,
-                     "zardavi: a QT_SCALE_FACTOR értéke nem használható, a játék nélküle indul "
-                     "(QT_SCALE_FACTOR=%s ignored: %s)\n",
-                     shown(factor).c_str(), kWhy);
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("ScaleFactors",
+                                "a QT_SCALE_FACTOR értéke nem használható, a játék nélküle indul "
+                                "(QT_SCALE_FACTOR=%1 ignored: %2)"), {shown(factor), kWhy})
+                         .c_str());
         ::unsetenv("QT_SCALE_FACTOR");
     }
     if (const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS")) {
         const ScreenScaleFactors checked = checkScreenScaleFactors(factors);
         if (checked.refused.empty())
             return;
-        std::fprintf(stderr,
-                     "zardavi: a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
-                     "(QT_SCREEN_SCALE_FACTORS: %s ignored: %s)\n",
-                     shown(checked.refused).c_str(), kWhy);
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("ScaleFactors",
+                                "a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
+                                "(QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)"), {shown(checked.refused), kWhy})
+                         .c_str());
         if (checked.kept.empty())
             ::unsetenv("QT_SCREEN_SCALE_FACTORS");
         else

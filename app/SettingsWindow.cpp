@@ -4,7 +4,12 @@
 #include "shell/KeyNames.h"
 #include "shell/KeysText.h"
 
+#include "app/Language.h"
+#include "shell/Languages.h"
+#include "text/Translatable.h"
+
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,11 +30,9 @@ QString utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QLabel* explanation(const char* text)
+QString said(const char* source)
 {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setWordWrap(true);
-    return label;
+    return QCoreApplication::translate("SettingsWindow", source);
 }
 
 QString keysForPlayer(const std::vector<std::string>& keys)
@@ -47,13 +50,18 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , chosen_(std::move(chosen))
     , steering_(new QComboBox)
     , speed_(new QComboBox)
-    , pause_(new QCheckBox(QString::fromUtf8("Szünet, ha másik program kapja a billentyűzetet")))
-    , mute_(new QCheckBox(QString::fromUtf8("Hang kikapcsolva")))
-    , defaultKeys_(new QPushButton(QString::fromUtf8("Alapértelmezett billentyűk")))
-    , save_(new QPushButton(QString::fromUtf8("Mentés")))
+    , language_(new QComboBox)
+    , pause_(new QCheckBox)
+    , mute_(new QCheckBox)
+    , defaultKeys_(new QPushButton)
+    , save_(new QPushButton)
     , answer_(new QLabel)
 {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    written(this, kTitle, &QWidget::setWindowTitle);
+    written(pause_, ZARDAVI_TEXT("SettingsWindow", "Szünet, ha másik program kapja a billentyűzetet"));
+    written(mute_, ZARDAVI_TEXT("SettingsWindow", "Hang kikapcsolva"));
+    written(defaultKeys_, ZARDAVI_TEXT("SettingsWindow", "Alapértelmezett billentyűk"));
+    written(save_, ZARDAVI_TEXT("SettingsWindow", "Mentés"));
     setMinimumWidth(720);
     // The keys on the left, the rest on the right, the buttons under both:
     // all of it fits a screen of the game's size.
@@ -66,9 +74,10 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     columns->addSpacing(24);
     columns->addLayout(right, 1);
 
-    layout->addWidget(explanation("A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
-                                  "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
-                                  "Esc: egy billentyű elég, vagy mégse."));
+    layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                               "A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
+                                               "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
+                                               "Esc: egy billentyű elég, vagy mégse.")));
     auto* keys = new QFormLayout;
     for (KeyAction action : allActions()) {
         auto* button = new QPushButton;
@@ -76,11 +85,15 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, action] { await(action); });
         keyButtons_[static_cast<std::size_t>(action)] = button;
-        keys->addRow(utf8(actionText(action)), button);
+        auto* name = new QLabel;
+        retranslations_.push_back([name, action] { name->setText(utf8(actionText(action))); });
+        keys->addRow(name, button);
     }
     layout->addLayout(keys);
-    layout->addWidget(explanation("A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a játékvezérlőn "
-                                  "azt a gombot (vagy kettőt); ugyanaz a gomb újra: egy elég."));
+    layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                               "A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a "
+                                               "játékvezérlőn azt a gombot (vagy kettőt); ugyanaz a gomb újra: "
+                                               "egy elég.")));
     auto* pad = new QFormLayout;
     for (PadAction action : allPadActions()) {
         auto* button = new QPushButton;
@@ -89,12 +102,18 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
             awaiting_.reset();
             awaitingButton_ = action;
             taken_ = 0;
-            answer_->setText(QString::fromUtf8("%1: nyomd meg a játékvezérlő új gombját (Esc: mégse).")
-                                 .arg(utf8(padActionText(action))));
+            say([action] {
+                return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg a játékvezérlő új gombját (Esc: mégse)."))
+                    .arg(utf8(padActionText(action)));
+            });
             showKeys();
         });
         padButtons_[static_cast<std::size_t>(action)] = button;
-        pad->addRow(QString::fromUtf8("Játékvezérlő: %1").arg(utf8(padActionText(action))), button);
+        auto* name = new QLabel;
+        retranslations_.push_back([name, action] {
+            name->setText(said(ZARDAVI_TEXT("SettingsWindow", "Játékvezérlő: %1")).arg(utf8(padActionText(action))));
+        });
+        pad->addRow(name, button);
     }
     layout->addLayout(pad);
     defaultKeys_->setAutoDefault(false);
@@ -105,34 +124,53 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
             settings_.buttonsOf(action) = defaultPadButtons(action);
         awaiting_.reset();
         awaitingButton_.reset();
-        answer_->setText(QString::fromUtf8("Újra a játék eredeti billentyűi."));
+        say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Újra a játék eredeti billentyűi.")); });
         showKeys();
     });
     layout->addWidget(defaultKeys_);
     answer_->setWordWrap(true);
     layout->addWidget(answer_);
 
+    // Each language by its own name, so that a player who reads none of the
+    // others finds theirs.
+    auto* languageRow = new QFormLayout;
+    for (const GameLanguage& language : kLanguages)
+        language_->addItem(utf8(language.name), utf8(language.code));
+    languageRow->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Nyelv")), language_);
+    right->addLayout(languageRow);
+    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                              "A játék szövegeinek nyelve. A játék magyar; a választás azonnal "
+                                              "látszik, és a Mentéssel marad meg.")));
+    right->addSpacing(12);
     auto* others = new QFormLayout;
-    steering_->addItem(QString::fromUtf8("az asztal ismétlése"));
-    steering_->addItem(QString::fromUtf8("egyenletes"));
-    others->addRow(QString::fromUtf8("Kormányzás"), steering_);
+    steering_->addItem(QString());
+    steering_->addItem(QString());
+    retranslations_.push_back([this] {
+        steering_->setItemText(0, said(ZARDAVI_TEXT("SettingsWindow", "az asztal ismétlése")));
+        steering_->setItemText(1, said(ZARDAVI_TEXT("SettingsWindow", "egyenletes")));
+    });
+    others->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Kormányzás")), steering_);
     right->addLayout(others);
-    right->addWidget(explanation("Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis szünet "
-                                 "után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg lenyomva "
-                                 "tartod, és két billentyű együtt átlósan visz."));
+    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                              "Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis "
+                                              "szünet után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg "
+                                              "lenyomva tartod, és két billentyű együtt átlósan visz.")));
     auto* speedRow = new QFormLayout;
     for (int percent : kSpeeds)
         speed_->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    speedRow->addRow(QString::fromUtf8("Sebesség"), speed_);
+    speedRow->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Sebesség")), speed_);
     right->addSpacing(12);
     right->addLayout(speedRow);
-    right->addWidget(explanation("Lassabban jár a játék minden órája: ugyanaz a játék, lassítva."));
+    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                              "Lassabban jár a játék minden órája: ugyanaz a játék, lassítva.")));
     right->addSpacing(12);
     right->addWidget(pause_);
-    right->addWidget(explanation("Ha másik programra váltasz, a játék megáll, és a p-ig áll."));
+    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                              "Ha másik programra váltasz, a játék megáll, és a p-ig áll.")));
     right->addSpacing(12);
     right->addWidget(mute_);
-    right->addWidget(explanation("A játék hangjai némák; az m billentyű is ki- és bekapcsolja."));
+    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
+                                              "A játék hangjai némák; az m billentyű is ki- és bekapcsolja.")));
     right->addStretch(1);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });
@@ -140,10 +178,19 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
             [this](int index) { settings_.speed = speed_->itemData(index).toInt(); });
     connect(pause_, &QCheckBox::toggled, this, [this](bool on) { settings_.pauseWhenInactive = on; });
     connect(mute_, &QCheckBox::toggled, this, [this](bool on) { settings_.muted = on; });
+    // The window speaks the language chosen at once; leaving without saving
+    // takes the one it was opened in back.
+    connect(language_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        settings_.language = language_->itemData(index).toString().toStdString();
+        if (isVisible())
+            chooseLanguage(settings_.language);
+    });
+    connect(this, &QDialog::rejected, this, [this] { chooseLanguage(shownIn_); });
 
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QString::fromUtf8("Mégse"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    written(cancel, ZARDAVI_TEXT("SettingsWindow", "Mégse"));
     cancel->setAutoDefault(false);
     save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
@@ -152,6 +199,43 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     whole->addWidget(buttons);
+    retranslate();
+}
+
+QLabel* SettingsWindow::explanation(const char* source)
+{
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    written(label, source);
+    return label;
+}
+
+QLabel* SettingsWindow::rowName(const char* source)
+{
+    auto* label = new QLabel;
+    written(label, source);
+    return label;
+}
+
+void SettingsWindow::say(std::function<QString()> words)
+{
+    answerWords_ = std::move(words);
+    answer_->setText(answerWords_ ? answerWords_() : QString());
+}
+
+void SettingsWindow::retranslate()
+{
+    for (const auto& write : retranslations_)
+        write();
+    say(std::move(answerWords_));
+    showKeys();
+}
+
+void SettingsWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void SettingsWindow::showWith(const Settings& current)
@@ -159,8 +243,10 @@ void SettingsWindow::showWith(const Settings& current)
     settings_ = current;
     awaiting_.reset();
     awaitingButton_.reset();
-    answer_->clear();
+    say({});
     showKeys();
+    shownIn_ = current.language;
+    language_->setCurrentIndex(std::max(0, language_->findData(utf8(current.language))));
     steering_->setCurrentIndex(current.steering == Steering::Steady ? 1 : 0);
     speed_->setCurrentIndex(std::max(0, speed_->findData(current.speed)));
     pause_->setChecked(current.pauseWhenInactive);
@@ -185,9 +271,9 @@ void SettingsWindow::showKeys()
         padButton(action)->setText(named.join(QStringLiteral(", ")));
     }
     if (awaiting_)
-        keysButton(*awaiting_)->setText(QString::fromUtf8("…"));
+        keysButton(*awaiting_)->setText(QStringLiteral("…"));
     if (awaitingButton_)
-        padButton(*awaitingButton_)->setText(QString::fromUtf8("…"));
+        padButton(*awaitingButton_)->setText(QStringLiteral("…"));
 }
 
 void SettingsWindow::padButtonPressed(const std::string& name)
@@ -199,15 +285,17 @@ void SettingsWindow::padButtonPressed(const std::string& name)
     // The same button again: one is enough.
     if (taken_ > 0 && buttons.front() == name) {
         awaitingButton_.reset();
-        answer_->clear();
+        say({});
         showKeys();
         return;
     }
     for (PadAction other : allPadActions()) {
         const auto& theirs = settings_.buttonsOf(other);
         if ((other != action || taken_ > 0) && std::find(theirs.begin(), theirs.end(), name) != theirs.end()) {
-            answer_->setText(QString::fromUtf8("A(z) %1 gomb már foglalt: %2. Nyomj meg egy másikat.")
-                                 .arg(QString::fromStdString(name), utf8(padActionText(other))));
+            say([name, other] {
+                return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 gomb már foglalt: %2. Nyomj meg egy másikat."))
+                    .arg(QString::fromStdString(name), utf8(padActionText(other)));
+            });
             return;
         }
     }
@@ -218,10 +306,12 @@ void SettingsWindow::padButtonPressed(const std::string& name)
     ++taken_;
     if (taken_ == static_cast<int>(kKeysPerAction)) {
         awaitingButton_.reset();
-        answer_->clear();
+        say({});
     } else {
-        answer_->setText(QString::fromUtf8("%1: a második gomb is, vagy ugyanaz újra, ha egy elég.")
-                             .arg(utf8(padActionText(action))));
+        say([action] {
+            return said(ZARDAVI_TEXT("SettingsWindow", "%1: a második gomb is, vagy ugyanaz újra, ha egy elég."))
+                .arg(utf8(padActionText(action)));
+        });
     }
     showKeys();
 }
@@ -230,7 +320,9 @@ void SettingsWindow::await(KeyAction action)
 {
     awaiting_ = action;
     taken_ = 0;
-    answer_->setText(QString::fromUtf8("%1: nyomd meg az új billentyűt (Esc: mégse).").arg(utf8(actionText(action))));
+    say([action] {
+        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse).")).arg(utf8(actionText(action)));
+    });
     showKeys();
 }
 
@@ -252,7 +344,7 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
 {
     if (awaitingButton_ && event->key() == Qt::Key_Escape) {
         awaitingButton_.reset();
-        answer_->setText(taken_ ? QString() : QString::fromUtf8("Maradt a régi gomb."));
+        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi gomb.")); });
         showKeys();
         return;
     }
@@ -271,21 +363,23 @@ void SettingsWindow::take(const QKeyEvent& event)
     const KeyAction action = *awaiting_;
     if (event.key() == Qt::Key_Escape) {
         awaiting_.reset();
-        answer_->setText(taken_ ? QString() : QString::fromUtf8("Maradt a régi billentyű."));
+        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
         showKeys();
         return;
     }
     const std::optional<std::string> key = keyName(keyEventName(event));
     if (!key) {
-        answer_->setText(QString::fromUtf8("Ez a billentyű nem választható; nyomj meg egy másikat."));
+        say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Ez a billentyű nem választható; nyomj meg egy másikat.")); });
         return;
     }
     for (KeyAction other : allActions()) {
         const auto& keys = settings_.keysOf(other);
         const bool mine = other == action && taken_ > 0;
         if ((other != action || mine) && std::find(keys.begin(), keys.end(), *key) != keys.end()) {
-            answer_->setText(QString::fromUtf8("A(z) %1 már foglalt: %2. Nyomj meg egy másikat.")
-                                 .arg(utf8(keyForPlayer(*key)), utf8(actionText(other))));
+            say([key = *key, other] {
+                return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Nyomj meg egy másikat."))
+                    .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
+            });
             return;
         }
     }
@@ -297,10 +391,12 @@ void SettingsWindow::take(const QKeyEvent& event)
     ++taken_;
     if (taken_ == static_cast<int>(kKeysPerAction)) {
         awaiting_.reset();
-        answer_->clear();
+        say({});
     } else {
-        answer_->setText(QString::fromUtf8("%1: nyomd meg a második billentyűt is, vagy Esc, ha egy elég.")
-                             .arg(utf8(actionText(action))));
+        say([action] {
+            return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg a második billentyűt is, vagy Esc, ha egy elég."))
+                .arg(utf8(actionText(action)));
+        });
     }
     showKeys();
 }

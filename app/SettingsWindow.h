@@ -1,5 +1,5 @@
 // The settings window ("Beállítások"): every setting of zardavi.conf, each
-// with a line in Hungarian on what it does, and the keys of each action,
+// with a line on what it does, in the player's language, and the keys of each action,
 // given by pressing them. Used with the keyboard alone: Tab and the arrows
 // move between the controls, Space or Return presses a button, Escape
 // leaves without a change (or, while a key is awaited, stops awaiting it).
@@ -8,13 +8,16 @@
 #pragma once
 
 #include "shell/Settings.h"
+#include "text/Translatable.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -50,16 +53,34 @@ public:
     QPushButton* defaultKeysButton() const { return defaultKeys_; }
     QComboBox* steeringBox() const { return steering_; }
     QComboBox* speedBox() const { return speed_; }
+    QComboBox* languageBox() const { return language_; }
     QCheckBox* pauseBox() const { return pause_; }
     QCheckBox* muteBox() const { return mute_; }
 
-    static constexpr const char* kTitle = "Beállítások";
+    static constexpr const char* kTitle = ZARDAVI_TEXT("SettingsWindow", "Beállítások");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    using Words = std::function<QString()>;
+
+    // `widget` says `source` in the player's language, now and whenever
+    // another is chosen.
+    template <typename Widget, typename Setter = void (Widget::*)(const QString&)>
+    void written(Widget* widget, const char* source, Setter set = &Widget::setText)
+    {
+        retranslations_.push_back([widget, source, set] {
+            (widget->*set)(QCoreApplication::translate("SettingsWindow", source));
+        });
+    }
+    QLabel* explanation(const char* source);
+    QLabel* rowName(const char* source);
+    // The line that answers the player, made again in a new language.
+    void say(Words words);
+    void retranslate();
     void await(KeyAction action);
     // The key pressed while one was awaited for `awaiting_`.
     void take(const QKeyEvent& event);
@@ -70,8 +91,13 @@ private:
     std::array<QPushButton*, kActionCount> keyButtons_{};
     std::array<QPushButton*, kPadActionCount> padButtons_{};
     std::optional<PadAction> awaitingButton_;
+    std::vector<std::function<void()>> retranslations_;
+    Words answerWords_;
+    // The language in force when the window was shown.
+    std::string shownIn_;
     QComboBox* steering_;
     QComboBox* speed_;
+    QComboBox* language_;
     QCheckBox* pause_;
     QCheckBox* mute_;
     QPushButton* defaultKeys_;

@@ -1,5 +1,8 @@
 #include "app/SpeedNote.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace zardavi {
 
 SpeedNote::SpeedNote(QWidget* window)
@@ -14,7 +17,7 @@ SpeedNote::SpeedNote(QWidget* window)
 
 QString SpeedNote::speedText(int percent)
 {
-    return QString::fromUtf8("Sebesség: %1 %").arg(percent);
+    return QCoreApplication::translate("SpeedNote", "Sebesség: %1 %").arg(percent);
 }
 
 void SpeedNote::gameRecorded(const GameRecord& record, int percent)
@@ -23,11 +26,21 @@ void SpeedNote::gameRecorded(const GameRecord& record, int percent)
                         || record.outcome == GameOutcome::CityTaken;
     if (!ending || percent == 100)
         return;
+    percent_ = percent;
     setText(speedText(percent));
     adjustSize();
     move(8, 8);
     show();
     raise();
+}
+
+void SpeedNote::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && percent_) {
+        setText(speedText(percent_));
+        adjustSize();
+    }
 }
 
 void SpeedNote::gameRuns(bool running)

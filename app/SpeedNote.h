@@ -20,8 +20,15 @@ public:
     // end screen.
     void gameRuns(bool running);
 
-    // "Sebesség: 50 %".
+    // "Sebesség: 50 %", in the player's language.
     static QString speedText(int percent);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The speed said, if any.
+    int percent_ = 0;
 };
 
 } // namespace zardavi

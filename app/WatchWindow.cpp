@@ -1,5 +1,7 @@
 #include "app/WatchWindow.h"
 
+#include <QCoreApplication>
+
 #include "app/AppTitle.h"
 #include "game/Unit1.h"
 
@@ -39,7 +41,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     setFixedSize(SceneView::kSceneRect.size());
     view_->setGeometry(rect());
     pause_->hide();
-    banner_->showUntilHidden(QString::fromUtf8(kBanner));
+    banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kBanner); });
     next_.setSingleShot(true);
     next_.setTimerType(Qt::PreciseTimer);
     connect(&next_, &QTimer::timeout, this, [this] { playDue(); });
@@ -60,11 +62,11 @@ void WatchWindow::playDue()
     view_->paintIfDue();
     if (playback_->departure()) {
         std::fprintf(stderr, "zardavi: %s: %s\n", name_.toLocal8Bit().constData(), playback_->departure()->c_str());
-        banner_->showUntilHidden(QString::fromUtf8(kDeparted));
+        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kDeparted); });
         return;
     }
     if (playback_->over()) {
-        banner_->showUntilHidden(QString::fromUtf8(kOver));
+        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kOver); });
         return;
     }
     if (!paused_) {

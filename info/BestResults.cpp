@@ -2,6 +2,9 @@
 
 #include "info/MoreKeys.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace zardavi {
 
 BestResults::BestResults(const QRect& memo, QWidget* window)
@@ -15,8 +18,21 @@ BestResults::BestResults(const QRect& memo, QWidget* window)
 
 void BestResults::setLines(const QStringList& lines)
 {
-    QStringList text{QString::fromUtf8(kTitle)};
-    text << lines;
+    lines_ = lines;
+    layOut();
+}
+
+void BestResults::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        layOut();
+}
+
+void BestResults::layOut()
+{
+    QStringList text{QCoreApplication::translate("BestResults", kTitle)};
+    text << lines_;
     setText(text.join(u'\n'));
     const int width = memo_.left() - 2 * kBoxGap;
     setGeometry(kBoxGap, memo_.top(), width, heightForWidth(width));

@@ -2,6 +2,8 @@
 // other side from the further keys, written as the memo writes.
 #pragma once
 
+#include "text/Translatable.h"
+
 #include <QLabel>
 #include <QStringList>
 
@@ -15,10 +17,16 @@ public:
     // The block's lines under its title, as the game has them now.
     void setLines(const QStringList& lines);
 
-    static constexpr const char* kTitle = "Legjobb eredmények:";
+    static constexpr const char* kTitle = ZARDAVI_TEXT("BestResults", "Legjobb eredmények:");
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void layOut();
+
     QRect memo_;
+    QStringList lines_;
 };
 
 } // namespace zardavi

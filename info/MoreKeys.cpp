@@ -1,5 +1,9 @@
 #include "info/MoreKeys.h"
 
+#include "text/Translatable.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -11,16 +15,21 @@ namespace {
 
 // One line a key; a key the game gains is one more line here.
 constexpr const char* kLines[] = {
-    "' p ' : Szünet",
-    "' m ' : Hang ki / be",
-    "' v ' : A leggyorsabb győzelem visszajátszása",
-    "F2 : Új játék",
-    "F11 : Teljes képernyő",
-    "F3 : Beállítások",
-    "Nyilak : Irányítás",
-    "Szóköz : Rakéta",
-    "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet",
+    ZARDAVI_TEXT("MoreKeys", "' p ' : Szünet"),
+    ZARDAVI_TEXT("MoreKeys", "' m ' : Hang ki / be"),
+    ZARDAVI_TEXT("MoreKeys", "' v ' : A leggyorsabb győzelem visszajátszása"),
+    ZARDAVI_TEXT("MoreKeys", "F2 : Új játék"),
+    ZARDAVI_TEXT("MoreKeys", "F11 : Teljes képernyő"),
+    ZARDAVI_TEXT("MoreKeys", "F3 : Beállítások"),
+    ZARDAVI_TEXT("MoreKeys", "Nyilak : Irányítás"),
+    ZARDAVI_TEXT("MoreKeys", "Szóköz : Rakéta"),
+    ZARDAVI_TEXT("MoreKeys", "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"),
 };
+
+QString said(const char* source)
+{
+    return QCoreApplication::translate("MoreKeys", source);
+}
 
 constexpr int kGameWidth = 1024;
 
@@ -55,15 +64,22 @@ void MoreKeys::setOwnKeys(const QStringList& lines)
     layOut();
 }
 
+void MoreKeys::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        layOut();
+}
+
 void MoreKeys::layOut()
 {
     // Where a line wraps, a key stays on the line of its action.
     const auto keepTogether = [](QString line) { return line.replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0")); };
-    QStringList text{QString::fromUtf8(kTitle)};
+    QStringList text{said(kTitle)};
     for (const char* line : kLines)
-        text << keepTogether(QString::fromUtf8(line));
+        text << keepTogether(said(line));
     if (!ownKeys_.isEmpty()) {
-        text << QString() << QString::fromUtf8(kOwnTitle);
+        text << QString() << said(kOwnTitle);
         for (const QString& line : ownKeys_)
             text << keepTogether(line);
     }

@@ -2,6 +2,8 @@
 // box of its own beside the memo, written as the memo writes its keys.
 #pragma once
 
+#include "text/Translatable.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QStringList>
@@ -28,8 +30,11 @@ public:
     // takes the title away.
     void setOwnKeys(const QStringList& lines);
 
-    static constexpr const char* kTitle = "További billentyűk:";
-    static constexpr const char* kOwnTitle = "Saját billentyűk:";
+    static constexpr const char* kTitle = ZARDAVI_TEXT("MoreKeys", "További billentyűk:");
+    static constexpr const char* kOwnTitle = ZARDAVI_TEXT("MoreKeys", "Saját billentyűk:");
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void layOut();

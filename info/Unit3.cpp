@@ -1,5 +1,7 @@
 #include "info/Unit3.h"
 
+#include "text/Translatable.h"
+
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 
@@ -7,12 +9,18 @@
 #include "screen/LabelFonts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace zardavi {
 
@@ -21,12 +29,15 @@ namespace {
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMaroon(128, 0, 0);
 
+constexpr const char* kButton1 = ZARDAVI_TEXT("TForm3", "Kilépés");
+
 struct MemoLine {
     int blanks;
     const char* text;
 };
 
 // The key table and the notices, each line with its own indentation.
+// The names stay as they are in every language.
 constexpr MemoLine kMemoLines[] = {
     {77, "Zardavi"},
     {0, ""},
@@ -34,24 +45,30 @@ constexpr MemoLine kMemoLines[] = {
     {68, "MORVIK"},
     {0, ""},
     {0, ""},
-    {0, "Irányítás:   ' w ' : Előre"},
-    {17, "' a ' : Balra"},
-    {17, "' s ' : Hátra"},
-    {17, "' d ' : Jobra"},
-    {17, "' q ' : Kilépés"},
-    {17, "' i ' : Információ"},
-    {17, "' f ' : Rakéta"},
+    //: The keys under it stand 17 blanks in: the blanks after the colon put ' w ' above them.
+    {0, ZARDAVI_TEXT("TForm3", "Irányítás:   ' w ' : Előre")},
+    {17, ZARDAVI_TEXT("TForm3", "' a ' : Balra")},
+    {17, ZARDAVI_TEXT("TForm3", "' s ' : Hátra")},
+    {17, ZARDAVI_TEXT("TForm3", "' d ' : Jobra")},
+    {17, ZARDAVI_TEXT("TForm3", "' q ' : Kilépés")},
+    {17, ZARDAVI_TEXT("TForm3", "' i ' : Információ")},
+    {17, ZARDAVI_TEXT("TForm3", "' f ' : Rakéta")},
     {0, ""},
-    {25, "Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!"},
+    //: The liability notice, on one line of the memo where it fits.
+    {25, ZARDAVI_TEXT("TForm3", "Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!")},
     {0, ""},
-    {49, "© Morvik. Minden jog fenntartva."},
+    {49, ZARDAVI_TEXT("TForm3", "© Morvik. Minden jog fenntartva.")},
 };
+constexpr const char* kNames[] = {"Zardavi", "MORVIK", ""};
 
 QString memoText()
 {
     QStringList lines;
-    for (const MemoLine& line : kMemoLines)
-        lines << QString(line.blanks, u' ') + QString::fromUtf8(line.text);
+    for (const MemoLine& line : kMemoLines) {
+        const bool name = std::find(std::begin(kNames), std::end(kNames), std::string_view(line.text)) != std::end(kNames);
+        lines << QString(line.blanks, u' ')
+                     + (name ? QString::fromUtf8(line.text) : QCoreApplication::translate("TForm3", line.text));
+    }
     return lines.join(u'\n');
 }
 
@@ -79,7 +96,7 @@ TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
     setAutoFillBackground(true);
     setFont(pixelFont("MS Sans Serif", 8));
 
-    Button1->setText(QStringLiteral("Kilépés"));
+    Button1->setText(QCoreApplication::translate("TForm3", kButton1));
     Button1->setGeometry(496, 432, 73, 25);
     // Outside a dialog a push button takes Enter only as an auto-default one.
     Button1->setAutoDefault(true);
@@ -119,6 +136,15 @@ TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
 
     moreKeys_ = new MoreKeys(Memo1->geometry(), this);
     bestResults_ = new BestResults(Memo1->geometry(), this);
+}
+
+void TForm3::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    Button1->setText(QCoreApplication::translate("TForm3", kButton1));
+    Memo1->setPlainText(memoText());
 }
 
 void TForm3::setBestResults(const QStringList& lines)

@@ -1,5 +1,7 @@
 #include "pad/Gamepad.h"
 
+#include "text/Translation.h"
+
 #include "pad/DeviceWatch.h"
 #include "pad/PadDevices.h"
 
@@ -43,8 +45,10 @@ void Gamepad::padAnnounced()
         if (!sdl_) {
             // Said once: the keyboard game goes on as before.
             failed_ = true;
-            std::fprintf(stderr, "zardavi: a játékvezérlő nem használható, a billentyűzet igen (gamepad unavailable: %s)\n",
-                         problem.c_str());
+            std::fprintf(stderr, "zardavi: %s\n",
+                         withArguments(translated("Gamepad",
+                                    "a játékvezérlő nem használható, a billentyűzet igen (gamepad unavailable: %1)"), {problem})
+                             .c_str());
             return;
         }
     }

@@ -3,6 +3,8 @@
 // design stands for one of them.
 #pragma once
 
+#include "text/Translatable.h"
+
 #include <QString>
 
 #include <string>
@@ -22,8 +24,8 @@ void useOnlyEmbeddedFonts();
 bool loadEmbeddedFonts();
 
 // What the player is told when loadEmbeddedFonts has failed.
-inline constexpr const char* kFontsNotLoaded =
-    "A játék saját betűtípusai nem tölthetők be, a feliratok a gép betűtípusaival jelennek meg.";
+inline constexpr const char* kFontsNotLoaded = ZARDAVI_TEXT(
+    "Fonts", "A játék saját betűtípusai nem tölthetők be, a feliratok a gép betűtípusaival jelennek meg.");
 
 // The embedded family standing in for a design font name: "Tahoma" for the
 // labels, "MS Sans Serif" for the information window, "Algerian" for its

@@ -31,16 +31,17 @@ Notice::Notice(SceneView& view, double fromTop)
     hide();
 }
 
-void Notice::showText(const QString& text)
+void Notice::showText(Words words)
 {
-    showUntilHidden(text);
+    showUntilHidden(std::move(words));
     hideLater_.start();
 }
 
-void Notice::showUntilHidden(const QString& text)
+void Notice::showUntilHidden(Words words)
 {
     hideLater_.stop();
-    text_ = text;
+    words_ = std::move(words);
+    text_ = words_();
     QFont font(familyFor("Tahoma"));
     font.setBold(true);
     font.setPixelSize(qRound(kTextPixels * view_.fit()));
@@ -49,6 +50,18 @@ void Notice::showUntilHidden(const QString& text)
     update();
     show();
     raise();
+}
+
+void Notice::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !words_)
+        return;
+    text_ = words_();
+    if (!isHidden()) {
+        place();
+        update();
+    }
 }
 
 bool Notice::eventFilter(QObject* watched, QEvent* event)

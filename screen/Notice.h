@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace zardavi {
 
 class SceneView;
@@ -22,14 +24,19 @@ public:
     explicit Notice(SceneView& view, double fromTop = kAtTheTop);
     static constexpr double kAtTheTop = 12;
 
+    // What the notice says, made again in the new language when the
+    // player chooses another while it is shown.
+    using Words = std::function<QString()>;
+
     // Shows the text, in place of any before it, for kShownMillis.
-    void showText(const QString& text);
+    void showText(Words words);
     // Shows the text, in place of any before it, until hidden.
-    void showUntilHidden(const QString& text);
+    void showUntilHidden(Words words);
     const QString& text() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -37,6 +44,7 @@ private:
 
     SceneView& view_;
     double fromTop_;
+    Words words_;
     QString text_;
     QTimer hideLater_;
 };

@@ -3,6 +3,7 @@
 #include "screen/Fonts.h"
 #include "screen/SceneView.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -41,11 +42,10 @@ QFont PauseOverlay::font(int scenePixels) const
 
 QRectF PauseOverlay::textBox() const
 {
-    const QFontMetricsF title(font(kTitlePixels));
-    const QFontMetricsF hint(font(kHintPixels));
-    const double width = std::max(title.horizontalAdvance(QString::fromUtf8(kTitle)),
-                                  hint.horizontalAdvance(QString::fromUtf8(kHint)));
-    const double height = title.height() + kLineGap * view_.fit() + hint.height();
+    const QFontMetricsF titleMetrics(font(kTitlePixels));
+    const QFontMetricsF hintMetrics(font(kHintPixels));
+    const double width = std::max(titleMetrics.horizontalAdvance(title()), hintMetrics.horizontalAdvance(hint()));
+    const double height = titleMetrics.height() + kLineGap * view_.fit() + hintMetrics.height();
     const QRectF scene(view_.offset(), QSizeF(SceneView::kSceneRect.size()) * view_.fit());
     QRectF box(0, 0, width, height);
     box.moveCenter(scene.center());
@@ -62,11 +62,28 @@ void PauseOverlay::paintEvent(QPaintEvent*)
     const double titleHeight = QFontMetricsF(titleFont).height();
     painter.setFont(titleFont);
     painter.drawText(QRectF(box.left(), box.top(), box.width(), titleHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QString::fromUtf8(kTitle));
+                     title());
     painter.setFont(font(kHintPixels));
     painter.drawText(QRectF(box.left(), box.top() + titleHeight + kLineGap * view_.fit(), box.width(),
                             box.height()),
-                     Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8(kHint));
+                     Qt::AlignHCenter | Qt::AlignTop, hint());
+}
+
+QString PauseOverlay::title()
+{
+    return QCoreApplication::translate("PauseOverlay", kTitle);
+}
+
+QString PauseOverlay::hint()
+{
+    return QCoreApplication::translate("PauseOverlay", kHint);
+}
+
+void PauseOverlay::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        update();
 }
 
 bool PauseOverlay::eventFilter(QObject* watched, QEvent* event)

@@ -5,7 +5,10 @@
 // fits it to a full screen.
 #pragma once
 
+#include "text/Translatable.h"
+
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 
 namespace zardavi {
@@ -17,8 +20,12 @@ public:
     // Hidden until shown; it follows the view's size.
     explicit PauseOverlay(SceneView& view);
 
-    static constexpr const char* kTitle = "SZÜNET";
-    static constexpr const char* kHint = "P: folytatás";
+    //: Over the paused game, in 72-pixel letters.
+    static constexpr const char* kTitle = ZARDAVI_TEXT("PauseOverlay", "SZÜNET");
+    static constexpr const char* kHint = ZARDAVI_TEXT("PauseOverlay", "P: folytatás");
+    // Both in the player's language.
+    static QString title();
+    static QString hint();
     // Letter heights in the scene's pixels.
     static constexpr int kTitlePixels = 72;
     static constexpr int kHintPixels = 22;
@@ -29,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QFont font(int scenePixels) const;

@@ -1,5 +1,7 @@
 #include "screen/PictureSet.h"
 
+#include "text/Translation.h"
+
 #include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"
 #include "screen/PngDecoder.h"
@@ -90,7 +92,8 @@ void PictureSet::decodeAhead()
 void PictureSet::decode(int density) const
 {
     if (!load(density))
-        throw std::runtime_error("A játék egyik képe nem tölthető be: " + sets_[density > 1 ? 1 : 0].missing);
+        throw std::runtime_error(
+            withArguments(translated("PictureSet", "A játék egyik képe nem tölthető be: %1"), {sets_[density > 1 ? 1 : 0].missing}));
     if (density > 1)
         ahead().take();
 }

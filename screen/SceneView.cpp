@@ -2,6 +2,8 @@
 
 #include "screen/GaugeStyle.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,7 +63,9 @@ void SceneView::componentChanged(const Component& component)
         // Laid out once per change, not on every paint the label is part of.
         const auto& label = static_cast<const Label&>(component);
         QStaticText& text = texts_[static_cast<std::size_t>(component.order())];
-        text.setText(QString::fromStdString(label.text()));
+        // The scene keeps the game's own texts; the player reads them in
+        // the language chosen (a number has no translation and stays).
+        text.setText(QCoreApplication::translate("Form1", label.text().c_str()));
         text.prepare(QTransform(), fonts_.get(label.fontName(), label.fontSize()).font);
     }
 
@@ -159,6 +163,17 @@ void SceneView::resizeEvent(QResizeEvent* event)
     gaugeStyle_->setScale(fit());
     gauge_->setGeometry(sceneToView().mapRect(QRectF(box)).toRect());
     update();
+}
+
+void SceneView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    for (const Component* component : scene_.components()) {
+        if (component->kind() == ComponentKind::Label)
+            componentChanged(*component);
+    }
 }
 
 void SceneView::paintEvent(QPaintEvent* event)

@@ -69,6 +69,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Another language chosen: every label is written and measured again.
+    void changeEvent(QEvent* event) override;
 
 private:
     void componentChanged(const Component& component) override;

@@ -7,8 +7,9 @@
 # into the program when it is built, by a Python program. The tests read the
 # committed JPEG with a second decoder, TurboJPEG, as a check on the game's own.
 # SDL's headers build the gamepad; the game loads the library itself once a
-# pad is plugged in.
-BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
+# pad is plugged in. Qt's lrelease compiles the translations into the
+# program (and lupdate, beside it, keeps them in step with the code).
+BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
   libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage

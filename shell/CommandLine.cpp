@@ -100,8 +100,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
     // The first thing wrong ends the reading but for the language, which
     // the refusal is written in too.
     const auto refuse = [&commandLine](const char* why, std::string_view argument = {}) {
-        commandLine = CommandLine{.action = CommandLine::Action::Refuse, .language = commandLine.language,
-                                  .problem = {why, std::string(argument)}};
+        CommandLine refused;
+        refused.action = CommandLine::Action::Refuse;
+        refused.language = commandLine.language;
+        refused.problem = {why, std::string(argument)};
+        commandLine = std::move(refused);
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -191,7 +194,7 @@ std::string problemText(const CommandLine& commandLine)
 {
     if (!commandLine.problem.why)
         return {};
-    return translated("CommandLine", commandLine.problem.why, {commandLine.problem.argument});
+    return withArguments(translated("CommandLine", commandLine.problem.why), {commandLine.problem.argument});
 }
 
 int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings)

@@ -43,7 +43,7 @@ std::vector<std::string> ownKeyLines(const Settings& settings)
         const auto& buttons = settings.buttonsOf(action);
         if (buttons == defaultPadButtons(action))
             continue;
-        std::string line = translated("Keys", "Játékvezérlő, %1 : ", {padActionText(action)});
+        std::string line = withArguments(translated("Keys", "Játékvezérlő, %1 : "), {padActionText(action)});
         for (std::size_t i = 0; i < buttons.size(); ++i)
             line += (i ? ", " : "") + buttons[i];
         lines.push_back(line);

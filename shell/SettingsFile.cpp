@@ -15,8 +15,7 @@ SettingsFromFile loadSettingsFile(const std::string& path)
         return loaded;
     case KeptContents::Found::Unreadable:
     case KeptContents::Found::TooLong:
-        loaded.problem = translated("SettingsFile", "%1: nem olvasható, minden beállítás az alapértelmezett (%2)",
-                                    {path, kept.problem});
+        loaded.problem = withArguments(translated("SettingsFile", "%1: nem olvasható, minden beállítás az alapértelmezett (%2)"), {path, kept.problem});
         return loaded;
     case KeptContents::Found::Contents:
         break;
@@ -29,7 +28,7 @@ SettingsFromFile loadSettingsFile(const std::string& path)
         for (std::size_t i = 0; i < reading.problems.size(); ++i)
             entries += (i ? "; " : "") + reading.problems[i];
         loaded.problem =
-            translated("SettingsFile", "%1: hibás beállítás, helyette az alapértelmezett (%2)", {path, entries});
+            withArguments(translated("SettingsFile", "%1: hibás beállítás, helyette az alapértelmezett (%2)"), {path, entries});
     }
     return loaded;
 }
@@ -37,7 +36,7 @@ SettingsFromFile loadSettingsFile(const std::string& path)
 std::optional<std::string> saveSettingsFile(const std::string& path, const Settings& settings)
 {
     if (const auto problem = keepFile(path, writeSettings(settings)))
-        return translated("SettingsFile", "%1: nem menthető (not saved: %2)", {path, *problem});
+        return withArguments(translated("SettingsFile", "%1: nem menthető (not saved: %2)"), {path, *problem});
     return std::nullopt;
 }
 

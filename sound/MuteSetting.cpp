@@ -1,5 +1,8 @@
 #include "sound/MuteSetting.h"
 
+#include "text/Translatable.h"
+#include "text/Translation.h"
+
 #include "shell/KeptFile.h"
 
 #include <QFile>
@@ -17,9 +20,12 @@ constexpr char kOn[] = "on";
 // longer than this is not ours.
 constexpr std::size_t kMaxBytes = 64;
 
-void complain(const QString& path, const char* hungarian, const std::string& english)
+// `what` is one of the game's texts, said in the player's language; `why`
+// is the system's.
+void complain(const QString& path, const char* what, const std::string& why)
 {
-    std::fprintf(stderr, "zardavi: %s: %s (%s)\n", qUtf8Printable(path), hungarian, english.c_str());
+    std::fprintf(stderr, "zardavi: %s: %s (%s)\n", qUtf8Printable(path), translated("MuteSetting", what).c_str(),
+                 why.c_str());
 }
 
 } // namespace
@@ -36,10 +42,11 @@ bool loadMuted(const QString& path)
     case KeptContents::Found::Nothing:
         return false;
     case KeptContents::Found::Unreadable:
-        complain(path, "nem olvasható, a hang szól", "unreadable, sound on: " + kept.problem);
+        complain(path, ZARDAVI_TEXT("MuteSetting", "nem olvasható, a hang szól"), "unreadable, sound on: " + kept.problem);
         return false;
     case KeptContents::Found::TooLong:
-        complain(path, "érthetetlen beállítás, a hang szól", "malformed, sound on: " + kept.problem);
+        complain(path, ZARDAVI_TEXT("MuteSetting", "érthetetlen beállítás, a hang szól"),
+                 "malformed, sound on: " + kept.problem);
         return false;
     case KeptContents::Found::Contents:
         break;
@@ -48,7 +55,7 @@ bool loadMuted(const QString& path)
     if (word == kMuted)
         return true;
     if (word != kOn)
-        complain(path, "érthetetlen beállítás, a hang szól", "malformed, sound on");
+        complain(path, ZARDAVI_TEXT("MuteSetting", "érthetetlen beállítás, a hang szól"), "malformed, sound on");
     return false;
 }
 
@@ -56,7 +63,7 @@ bool saveMuted(const QString& path, bool muted)
 {
     const std::string word = std::string(muted ? kMuted : kOn) + '\n';
     if (const auto problem = keepFile(QFile::encodeName(path).toStdString(), word)) {
-        complain(path, "nem menthető", "not saved: " + *problem);
+        complain(path, ZARDAVI_TEXT("MuteSetting", "nem menthető"), "not saved: " + *problem);
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "sound/PulseOutput.h"
 
+#include "text/Translation.h"
+
 #include "sound/PulseLibrary.h"
 
 #include <algorithm>
@@ -40,6 +42,12 @@ private:
     pa_threaded_mainloop* loop_;
 };
 
+// Said once, whatever ends the sound: the game goes on without it.
+std::string noSound(std::string_view why)
+{
+    return withArguments(translated("PulseOutput", "nem szól a hang, a játék hang nélkül megy tovább (no sound: %1)"), {why});
+}
+
 } // namespace
 
 PulseOutput::PulseOutput(std::string appName, std::string iconName, LoadPulse load)
@@ -66,15 +74,16 @@ void PulseOutput::connect()
     pulse = load_(problem);
     if (!pulse) {
         // Without the library no later try would do better.
-        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: %s)\n",
-                     problem.c_str());
+        std::fprintf(stderr, "zardavi: %s\n", noSound(problem).c_str());
         said_ = true;
         libraryMissing_ = true;
         return;
     }
     loop_ = pulse->pa_threaded_mainloop_new();
     if (!loop_ || pulse->pa_threaded_mainloop_start(loop_) < 0) {
-        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound thread)\n");
+        std::fprintf(stderr, "zardavi: %s\n",
+                     translated("PulseOutput", "nem szól a hang, a játék hang nélkül megy tovább (no sound thread)")
+                         .c_str());
         said_ = true;
         if (loop_)
             pulse->pa_threaded_mainloop_free(loop_);
@@ -273,7 +282,7 @@ bool PulseOutput::streamFailed()
 void PulseOutput::lose(const char* why)
 {
     if (!said_)
-        std::fprintf(stderr, "zardavi: nem szól a hang, a játék hang nélkül megy tovább (no sound: %s)\n", why);
+        std::fprintf(stderr, "zardavi: %s\n", noSound(why).c_str());
     said_ = true;
     mixer_.stop();
     link_ = Link::None;

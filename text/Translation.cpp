@@ -21,11 +21,6 @@ std::string translated(const char* context, const char* source)
     return source;
 }
 
-std::string translated(const char* context, const char* source, std::initializer_list<std::string_view> arguments)
-{
-    return withArguments(translated(context, source), arguments);
-}
-
 void setTranslator(Translator translator)
 {
     installed() = std::move(translator);

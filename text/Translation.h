@@ -19,10 +19,6 @@ namespace zardavi {
 // installed translator has it.
 std::string translated(const char* context, const char* source);
 
-// The same with %1, %2 ... %9 replaced by `arguments`, in order, in the text
-// the translator gave (which may have them in another order).
-std::string translated(const char* context, const char* source, std::initializer_list<std::string_view> arguments);
-
 // What a translator answers for a source text: its translation, or empty
 // for none. Called from any thread that writes a text, so it must be safe
 // to call from several at once.
@@ -33,7 +29,9 @@ using Translator = std::function<std::string(const char* context, const char* so
 void setTranslator(Translator translator);
 
 // `text` with each %N (1 to 9) replaced by the Nth of `arguments`; a %N
-// with no argument, and any other %, stays as it is.
+// with no argument, and any other %, stays as it is. A translation may have
+// them in another order than the source: withArguments(translated(...), {...})
+// (lupdate reads translated() only with its two literals).
 std::string withArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 } // namespace zardavi
