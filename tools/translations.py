@@ -33,8 +33,12 @@ PLACEHOLDER = re.compile(r"%(?:[1-9]|n)")
 def run_lupdate(tree, ts_files):
     for ts in ts_files:
         code = ts.stem.split("_", 1)[1]
-        subprocess.run([LUPDATE, *OPTIONS, "-target-language", code, *[str(tree / f) for f in FOLDERS],
-                        "-ts", str(ts)], check=True, cwd=tree)
+        # Its notes on C++ it does not follow ("undeclared qualified class")
+        # say nothing about the texts.
+        done = subprocess.run([LUPDATE, *OPTIONS, "-target-language", code, *[str(tree / f) for f in FOLDERS],
+                               "-ts", str(ts)], cwd=tree, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            sys.exit(f"lupdate failed on {ts.name}: {done.stderr.strip()}")
 
 
 def messages(ts):
