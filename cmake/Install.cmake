@@ -84,12 +84,13 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_changelog} ${P
 configure_file(${_packaging}/zardavi.metainfo.xml.in ${_made}/${ZARDAVI_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${_made}/${ZARDAVI_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual page and the changelog are installed compressed, as Debian does,
-# with no name or time in the gzip header so that the same sources make the
-# same package.
+# The manual pages, English and Hungarian, and the changelog are installed
+# compressed, as Debian does, with no name or time in the gzip header so that
+# the same sources make the same package.
 configure_file(${_packaging}/zardavi.6.in ${_made}/zardavi.6 @ONLY)
+configure_file(${_packaging}/zardavi.hu.6.in ${_made}/zardavi.hu.6 @ONLY)
 configure_file(${_changelog} ${_made}/changelog.Debian COPYONLY)
-foreach(name zardavi.6 changelog.Debian)
+foreach(name zardavi.6 zardavi.hu.6 changelog.Debian)
   add_custom_command(OUTPUT ${_made}/${name}.gz
     COMMAND gzip -9 -n -k -f ${_made}/${name}
     DEPENDS ${_made}/${name}
@@ -98,6 +99,7 @@ foreach(name zardavi.6 changelog.Debian)
 endforeach()
 add_custom_target(zardavi_compressed_docs ALL DEPENDS ${_compressed})
 install(FILES ${_made}/zardavi.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${_made}/zardavi.hu.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/hu/man6 RENAME zardavi.6.gz)
 if(ZARDAVI_INSTALL_DEBIAN_DOCS)
   install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${_made}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -57,6 +57,7 @@ expected=$(
         /usr/share/doc/zardavi/copyright \
         /usr/share/lintian/overrides/zardavi \
         /usr/share/man/man6/zardavi.6.gz \
+        /usr/share/man/hu/man6/zardavi.6.gz \
         /usr/share/metainfo/$id.metainfo.xml \
         /usr/share/mime/packages/$id.xml
     for size in 16 22 24 32 48 64 72 96 128 256; do
@@ -137,12 +138,21 @@ fi
 grep -q 'release version="'"$(field Version | sed 's/-[^-]*$//')"'"' "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream data has no release of version $(field Version)"
 
-zcat "$root/usr/share/man/man6/zardavi.6.gz" >"$WORK/zardavi.6"
-groff_out=$(groff -man -Tutf8 -ww -z "$WORK/zardavi.6" 2>&1)
-[ -z "$groff_out" ] || fail "groff warns about the manual page: $groff_out"
-mandoc_out=$(mandoc -Tlint -W warning "$WORK/zardavi.6" 2>&1) || fail "mandoc warns about the manual page: $mandoc_out"
-whatis=$(lexgrog "$WORK/zardavi.6") || fail "lexgrog finds no NAME line in the manual page"
-grep -q ': "zardavi - .' <<<"$whatis" || fail "the manual page's NAME line reads $whatis"
+# Each manual page, read as man reads it (preconv takes the page's own
+# coding, UTF-8), without a warning from groff or mandoc, and with a NAME
+# line (NÉV in Hungarian) that makes its whatis entry.
+# page | what its whatis entry begins with
+while IFS='|' read -r page whatis_start; do
+    zcat "$root$page" >"$WORK/page.6" || fail "$page cannot be read"
+    groff_out=$(groff -k -man -Tutf8 -ww -z "$WORK/page.6" 2>&1)
+    [ -z "$groff_out" ] || fail "groff warns about $page: $groff_out"
+    mandoc_out=$(mandoc -Tlint -W warning "$WORK/page.6" 2>&1) || fail "mandoc warns about $page: $mandoc_out"
+    whatis=$(LC_ALL=C.UTF-8 lexgrog "$WORK/page.6") || fail "lexgrog finds no NAME line in $page"
+    grep -qF ": \"$whatis_start" <<<"$whatis" || fail "the NAME line of $page reads $whatis"
+done <<'PAGES'
+/usr/share/man/man6/zardavi.6.gz|zardavi - defend
+/usr/share/man/hu/man6/zardavi.6.gz|zardavi - védd meg
+PAGES
 
 # autopkgtest's smoke test, from the source tree as autopkgtest runs it, on
 # the packaged program.

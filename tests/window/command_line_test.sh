@@ -1,10 +1,13 @@
 #!/bin/bash
 # The built game's answers to its command line, with no display at all: help
 # and version on standard output with status 0, a refusal in one line with
-# status 2; and the manual page lists the options the help lists.
-#   command_line_test.sh GAME-BINARY MANUAL-PAGE-SOURCE VERSION
+# status 2; and each manual page, English and Hungarian, lists the options
+# the help lists.
+#   command_line_test.sh GAME-BINARY VERSION MANUAL-PAGE-SOURCE...
 set -u
-GAME=$1 MANPAGE=$2 VERSION=$3
+GAME=$1 VERSION=$2
+shift 2
+MANPAGES=("$@")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 run() {
@@ -45,12 +48,22 @@ $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: *
 --watch|2||zardavi: *--watch*
 EOF_CASES
 
-# Every option of the help is in the manual page's OPTIONS, and no other.
+# Every option of the help is in each manual page's options section, and no
+# other.
 run --help
 help_options=$(grep -E '^ +-' <<<"$OUT" | sed 's/^ *//; s/  .*//' | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
-man_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$MANPAGE" | grep -E '^\.BR? ' | sed 's/\\-/-/g' |
-    grep -oE -- '--?[a-z][a-z-]*' | sort -u)
 [ -n "$help_options" ] || fail "the help lists no options: $OUT"
-[ "$help_options" = "$man_options" ] ||
-    fail "the help and the manual page list different options: help: $(echo $help_options); manual: $(echo $man_options)"
+[ ${#MANPAGES[@]} -gt 0 ] || fail "no manual page given"
+for manpage in "${MANPAGES[@]}"; do
+    # The options section's name in each page's language.
+    case "$manpage" in
+        *.hu.6.in) section=KAPCSOLÓK ;;
+        *) section=OPTIONS ;;
+    esac
+    grep -qx "\.SH $section" "$manpage" || fail "$manpage has no $section section"
+    man_options=$(sed -n "/^\.SH $section\$/,/^\.SH /p" "$manpage" | grep -E '^\.BR? ' | sed 's/\\-/-/g' |
+        grep -oE -- '--?[a-z][a-z-]*' | sort -u)
+    [ "$help_options" = "$man_options" ] ||
+        fail "the help and $manpage list different options: help: $(echo $help_options); manual: $(echo $man_options)"
+done
 echo "ok: command line"
