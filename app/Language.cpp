@@ -18,6 +18,7 @@ namespace {
 std::mutex chosenMutex;
 std::unique_ptr<QTranslator> chosenTranslator;
 QString chosenCode = QString::fromLatin1(kOwnLanguage.data(), kOwnLanguage.size());
+// Whether chosenTranslator is among the application's.
 bool installedInApplication = false;
 
 std::string translateForPlainLayers(const char* context, const char* source)
@@ -32,6 +33,9 @@ std::string translateForPlainLayers(const char* context, const char* source)
 
 bool chooseLanguage(std::string_view code)
 {
+    // Chosen again, as saving the settings does: nothing to write anew.
+    if (chosenLanguage() == QLatin1String(code.data(), static_cast<qsizetype>(code.size())))
+        return true;
     std::unique_ptr<QTranslator> translator;
     if (code != kOwnLanguage && isGameLanguage(code)) {
         translator = std::make_unique<QTranslator>();
@@ -54,22 +58,18 @@ bool chooseLanguage(std::string_view code)
         chosenCode = QString::fromLatin1(code.data(), code.size());
     }
     // Qt sends every widget its LanguageChange on each of these.
-    if (installedInApplication && QCoreApplication::instance()) {
-        if (previous)
-            QCoreApplication::removeTranslator(previous.get());
-        if (chosenTranslator)
-            QCoreApplication::installTranslator(chosenTranslator.get());
-    }
+    if (previous && installedInApplication)
+        QCoreApplication::removeTranslator(previous.get());
+    installedInApplication = false;
+    languageForApplication();
     return true;
 }
 
 void languageForApplication()
 {
-    if (installedInApplication || !QCoreApplication::instance())
+    if (installedInApplication || !chosenTranslator || !QCoreApplication::instance())
         return;
-    installedInApplication = true;
-    if (chosenTranslator)
-        QCoreApplication::installTranslator(chosenTranslator.get());
+    installedInApplication = QCoreApplication::installTranslator(chosenTranslator.get());
 }
 
 QString chosenLanguage()

@@ -17,7 +17,7 @@ namespace zardavi {
 // the program has no translation of it.
 bool chooseLanguage(std::string_view code);
 
-// Installs the chosen translation into the application just made.
+// Installs the translation chosen before the application was made into it.
 void languageForApplication();
 
 // The code chosen last: "hu" until another is.

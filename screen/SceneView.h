@@ -45,6 +45,8 @@ public:
     // scene's pixels; a label's box follows its text in its current font.
     QRect drawnRect(const Component& component) const { return rects_[static_cast<std::size_t>(component.order())]; }
     QProgressBar* gauge() const { return gauge_; }
+    // What a label says on screen: its text in the player's language.
+    QString shownText(const Label& label) const { return texts_[static_cast<std::size_t>(label.order())].text(); }
 
     // To be called when an event that may have changed the scene is over:
     // paints what changed now when a frame's time has passed since the last

@@ -393,14 +393,14 @@ def cmake_commands(text):
         if match.group(1).lower() == "find_program":
             names = args[2:] if len(args) > 1 and args[1] == "NAMES" else args[1:2]
             # Where it is looked for beyond the search path (Qt's tools
-            # live in Qt's own folder): the program found there is the one
-            # whose package counts.
+            # live in Qt's own folder): a program found only there is the
+            # one whose package counts.
             places = [a for n, a in enumerate(args) if n > 0 and args[n - 1] in ("HINTS", "PATHS")]
             for name in names:
                 if name in FIND_PROGRAM_KEYWORDS or name.startswith("NO_"):
                     break
                 there = [os.path.join(d, name) for d in places if os.path.isfile(os.path.join(d, name))]
-                found.append((there[0] if there else name, line))
+                found.append((there[0] if there and not program_path(name) else name, line))
         else:
             found += [(args[n + 1], line) for n, a in enumerate(args[:-1]) if a == "COMMAND"]
     return [(name, line) for name, line in found if "$" not in name]

@@ -1,0 +1,151 @@
+// Every text in its box, in every language and at every scale: a game window
+// label no wider than the room the design leaves it (up to the next thing on
+// its row, or the window's edge; or as wide as the Hungarian, where the
+// design's own text takes more), the memo's lines within the memo, the boxes
+// beside it on a screen of the game's size, the settings window on one.
+#include "app/Language.h"
+#include "app/SettingsWindow.h"
+#include "game/Messages.h"
+#include "scene/Scene.h"
+#include "info/BestResults.h"
+#include "info/MoreKeys.h"
+#include "info/Unit3.h"
+#include "scene/Catalogue.h"
+#include "screen/Fonts.h"
+#include "screen/LabelFonts.h"
+#include "screen/PauseOverlay.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zardavi {
+namespace {
+
+constexpr const char* kLanguagesBesideHungarian[] = {"en"};
+constexpr double kScales[] = {1, 1.25, 1.5, 2, 3};
+// Between a label's text and the next thing on its row.
+constexpr int kGap = 2;
+
+// A text one of the game window's labels shows, at the size it shows it.
+struct LabelText {
+    const char* label;
+    const char* text;
+    int points;  // 0: the label's own
+};
+
+const LabelText kLabelTexts[] = {
+    {"Label3", "Találatok:", 0},
+    {"Label6", "Élet:", 0},
+    {"Label9", "Rakéta Betöltése", 0},
+    {"Label10", "Rakéták Száma:", 0},
+    {"Label11", "Kilépés: \" q \"", 0},
+    {"Label13", "Info:   \" i \"", 0},
+    {"Label2", kMissileFault, 0},
+    {"Label5", kMissileLoaded, kStatusSize},
+    {"Label5", kGameOver, kOutcomeSize},
+    {"Label5", kYouWon, kOutcomeSize},
+    {"Label8", kPlaneDestroyed, kStatusSize},
+    {"Label8", kCityTaken, kStatusSize},
+    {"Label8", kCitySaved, kStatusSize},
+    {"Label12", kQuitHint, 0},
+};
+
+const CatalogueEntry& entry(std::string_view name)
+{
+    return *std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const CatalogueEntry& e) { return name == e.name; });
+}
+
+// How far the label's text may run: to the next label or the gauge whose
+// rows it shares, else to the window's right edge.
+double roomFor(const CatalogueEntry& label, double height)
+{
+    double room = 1024 - label.box.left;
+    for (const CatalogueEntry& other : kCatalogue) {
+        if (other.kind == ComponentKind::Picture || &other == &label || other.box.left <= label.box.left)
+            continue;
+        const bool sameRows = other.box.top < label.box.top + height && label.box.top < other.box.top + other.box.height;
+        if (sameRows)
+            room = std::min<double>(room, other.box.left - label.box.left - kGap);
+    }
+    return room;
+}
+
+// The text's width in the scene's pixels, laid out at `scale`.
+double widthAt(QFont font, const QString& text, double scale)
+{
+    font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    return QFontMetricsF(font).horizontalAdvance(text) / scale;
+}
+
+class TextBoxesTest : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { ASSERT_TRUE(chooseLanguage(GetParam())); }
+    void TearDown() override { chooseLanguage("hu"); }
+};
+
+TEST_P(TextBoxesTest, EveryLabelTextFitsTheRoomTheDesignLeavesIt)
+{
+    const Scene scene;
+    LabelFonts fonts;
+    for (const LabelText& shown : kLabelTexts) {
+        const CatalogueEntry& place = entry(shown.label);
+        const Label& label = static_cast<const Label&>(*scene.find(shown.label));
+        const QFont& font = fonts.get(label.fontName(), shown.points ? shown.points : label.fontSize()).font;
+        const QString hungarian = QString::fromUtf8(shown.text);
+        const QString translation = QCoreApplication::translate("Form1", shown.text);
+        const double height = QFontMetricsF(font).height();
+        for (double scale : kScales) {
+            const double room = std::max(roomFor(place, height), widthAt(font, hungarian, scale));
+            EXPECT_LE(widthAt(font, translation, scale), room)
+                << shown.label << " at scale " << scale << ": \"" << translation.toStdString() << "\"";
+        }
+    }
+}
+
+TEST_P(TextBoxesTest, TheMemosLinesStayOnTheirLinesAndTheBoxesBesideItOnTheScreen)
+{
+    chooseLanguage("hu");
+    TForm3 form{[] {}};
+    form.setGeometry(0, 0, 1024, 768);
+    const QStringList hungarian = form.Memo1->toPlainText().split(u'\n');
+    ASSERT_TRUE(chooseLanguage(GetParam()));
+    QCoreApplication::processEvents();
+    const QStringList translated = form.Memo1->toPlainText().split(u'\n');
+    ASSERT_EQ(translated.size(), hungarian.size());
+    const QFontMetricsF metrics(form.Memo1->font());
+    const double room = form.Memo1->viewport()->width() - 2 * form.Memo1->document()->documentMargin();
+    for (qsizetype i = 0; i < translated.size(); ++i)
+        EXPECT_LE(metrics.horizontalAdvance(translated[i]), std::max(room, metrics.horizontalAdvance(hungarian[i])))
+            << "memo line " << i << " wraps: \"" << translated[i].toStdString() << "\"";
+    const QRect memo = form.Memo1->geometry();
+    for (const QLabel* box : {static_cast<const QLabel*>(form.moreKeys()), static_cast<const QLabel*>(form.bestResults())}) {
+        EXPECT_GE(box->geometry().left(), 0);
+        EXPECT_LE(box->geometry().right(), 1023) << "a box leaves a 1024-pixel screen";
+        EXPECT_LT(box->geometry().bottom(), memo.bottom()) << "a box is longer than the memo";
+    }
+}
+
+TEST_P(TextBoxesTest, ThePauseAndTheSettingsWindowFitAScreenOfTheGamesSize)
+{
+    QFont title(familyFor("Tahoma"));
+    title.setPixelSize(PauseOverlay::kTitlePixels);
+    title.setBold(true);
+    EXPECT_LE(QFontMetricsF(title).horizontalAdvance(PauseOverlay::title()), 1024);
+    SettingsWindow window{[](const Settings&) {}};
+    const QSize size = window.sizeHint();
+    EXPECT_LE(size.width(), 1024);
+    EXPECT_LE(size.height(), 768);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextBoxesTest,
+                         testing::Values("hu", kLanguagesBesideHungarian[0]),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
+} // namespace zardavi
