@@ -4,7 +4,8 @@
 # Qt's own arguments too, and a platform other than X11 that the user asks
 # for is Qt's to check, Wayland only once its compositor has answered: one
 # that stalls, babbles or closes is no compositor, and the game goes to X11.
-# A scale factor Qt would draw no window at is refused in one line.
+# A scale factor Qt would draw no window at is refused in one line. The line
+# is in the language the player chose.
 #   no_display_test.sh GAME-BINARY
 set -u
 GAME=$1
@@ -62,6 +63,16 @@ refused "-display" "cannot open display :65001" DISPLAY= "$GAME" -display :65001
 refused "--display over DISPLAY" "cannot open display :65002" DISPLAY=:65000 "$GAME" --display :65002
 refused "-platform xcb" "DISPLAY is not set" DISPLAY= "$GAME" -platform xcb
 refused "QT_QPA_PLATFORM=xcb" "DISPLAY is not set" DISPLAY= QT_QPA_PLATFORM=xcb "$GAME"
+
+# The line is in the game's Hungarian whatever the desktop's language, in
+# English where the settings or the command line choose it, the command
+# line over the settings.
+mkdir -p "$FAKES/english/zardavi"
+printf '[game]\nlanguage=en\n' >"$FAKES/english/zardavi/zardavi.conf"
+refused "an English desktop" "nincs kijelző" DISPLAY= LANG=en_US.UTF-8 LANGUAGE=en LC_ALL=en_US.UTF-8 "$GAME"
+refused "--language en" "no display, the game's window cannot be opened" DISPLAY= "$GAME" --language en
+refused "language=en in the settings" "no display, the game's window" DISPLAY= XDG_CONFIG_HOME="$FAKES/english" "$GAME"
+refused "--language hu over the settings" "nincs kijelző" DISPLAY= XDG_CONFIG_HOME="$FAKES/english" "$GAME" --language=hu
 
 # A compositor that accepts and never answers, that answers with garbage, or
 # that closes: as with none, X11; where the player asked for Wayland, the one
