@@ -617,7 +617,7 @@ Back information, there Start settings.
     <message>
         <source>Irányítás:   ' w ' : Előre</source>
         <extracomment>The keys under it stand 17 blanks in: the blanks after the colon put ' w ' above them.</extracomment>
-        <translation>Controls:     ' w ' : Forward</translation>
+        <translation>Controls:   ' w ' : Forward</translation>
     </message>
     <message>
         <source>' a ' : Balra</source>
