@@ -9,6 +9,7 @@
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "screen/PauseOverlay.h"
+#include "shell/Languages.h"
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/Translations.h"
 
@@ -24,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zardavi {
 namespace {
@@ -85,11 +89,14 @@ protected:
         return shown;
     }
 
-    const Translations& english_ = Translations::of("en");
 };
 
-TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosenAtOnceAndHungarianAgain)
+// Every language beside the game's own, each on its own.
+class EveryTranslation : public LanguageTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(EveryTranslation, EveryWindowSpeaksItAtOnceAndHungarianAgain)
 {
+    const Translations& translation = Translations::of(std::string(GetParam()));
     QtShell shell;
     shell.start();
     ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
@@ -101,21 +108,21 @@ TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosenAtOnceAndHungarianAgain)
     const Shown hungarian = onScreen(shell);
     ASSERT_EQ(shell.notice().text(), QString::fromUtf8("Még nincs megőrzött győzelem"));
 
-    ASSERT_TRUE(chooseLanguage("en"));
+    ASSERT_TRUE(chooseLanguage(GetParam()));
     shell.form3().setBestResults(resultsLines({}));
-    const Shown english = onScreen(shell);
-    EXPECT_EQ(shell.notice().text(), QStringLiteral("No victory kept yet"));
+    const Shown translated = onScreen(shell);
+    EXPECT_NE(shell.notice().text(), QString::fromUtf8("Még nincs megőrzött győzelem")) << "a notice shown";
 
-    ASSERT_EQ(english.size(), hungarian.size()) << "the same windows, the same texts";
-    for (const auto& [where, text] : english) {
+    ASSERT_EQ(translated.size(), hungarian.size()) << "the same windows, the same texts";
+    for (const auto& [where, text] : translated) {
         EXPECT_FALSE(text.contains(kHungarianLetters)) << where.toStdString() << ": " << text.toStdString();
-        EXPECT_FALSE(english_.isUntranslatedSource(text)) << where.toStdString() << ": " << text.toStdString();
+        EXPECT_FALSE(translation.isUntranslatedSource(text)) << where.toStdString() << ": " << text.toStdString();
         // A text the same in both is one that has no words to translate:
-        // a name, a key, a number, or a text English writes the same.
+        // a name, a key, a number, or a text the language writes the same.
         const QString& before = hungarian.at(where);
         if (before == text) {
-            EXPECT_TRUE(english_.needsNoTranslation(text)) << where.toStdString() << " left in Hungarian: "
-                                                            << text.toStdString();
+            EXPECT_TRUE(translation.needsNoTranslation(text)) << where.toStdString() << " left in Hungarian: "
+                                                               << text.toStdString();
         }
     }
 
@@ -123,6 +130,32 @@ TEST_F(LanguageTest, EveryWindowSpeaksTheLanguageChosenAtOnceAndHungarianAgain)
     shell.form3().setBestResults(resultsLines({}));
     EXPECT_EQ(onScreen(shell), hungarian);
     shell.failures().closeAll();
+}
+
+std::vector<std::string_view> translations()
+{
+    std::vector<std::string_view> codes;
+    for (const GameLanguage& language : kLanguages) {
+        if (language.code != kOwnLanguage)
+            codes.push_back(language.code);
+    }
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTranslation, testing::ValuesIn(translations()),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
+
+TEST_F(LanguageTest, EnglishSaysWhatItShould)
+{
+    QtShell shell;
+    shell.start();
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    QTest::keyClick(&shell.gameWindow(), Qt::Key_V);
+    ASSERT_TRUE(chooseLanguage("en"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shell.notice().text(), QStringLiteral("No victory kept yet")) << "made again in the new language";
+    EXPECT_EQ(shell.gameWindow().view().shownText(shell.session().game().Label5), QStringLiteral("MISSILE LOADED"));
+    EXPECT_EQ(PauseOverlay::title(), QStringLiteral("PAUSED"));
 }
 
 TEST_F(LanguageTest, AFailureBoxIsInTheLanguageOfItsTime)

@@ -7,6 +7,7 @@
 #include "app/SettingsWindow.h"
 #include "game/Messages.h"
 #include "scene/Scene.h"
+#include "shell/Languages.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "info/Unit3.h"
@@ -23,11 +24,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace zardavi {
 namespace {
 
-constexpr const char* kLanguagesBesideHungarian[] = {"en"};
 constexpr double kScales[] = {1, 1.25, 1.5, 2, 3};
 // Between a label's text and the next thing on its row.
 constexpr int kGap = 2;
@@ -83,7 +85,7 @@ double widthAt(QFont font, const QString& text, double scale)
     return QFontMetricsF(font).horizontalAdvance(text) / scale;
 }
 
-class TextBoxesTest : public testing::TestWithParam<const char*> {
+class TextBoxesTest : public testing::TestWithParam<std::string_view> {
 protected:
     void SetUp() override { ASSERT_TRUE(chooseLanguage(GetParam())); }
     void TearDown() override { chooseLanguage("hu"); }
@@ -143,9 +145,17 @@ TEST_P(TextBoxesTest, ThePauseAndTheSettingsWindowFitAScreenOfTheGamesSize)
     EXPECT_LE(size.height(), 768);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextBoxesTest,
-                         testing::Values("hu", kLanguagesBesideHungarian[0]),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+std::vector<std::string_view> everyLanguage()
+{
+    std::vector<std::string_view> codes;
+    for (const GameLanguage& language : kLanguages)
+        codes.push_back(language.code);
+    return codes;
+}
+
+// Hungarian too: the design's own texts are the measure of the room.
+INSTANTIATE_TEST_SUITE_P(Languages, TextBoxesTest, testing::ValuesIn(everyLanguage()),
+                         [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace zardavi
