@@ -7,9 +7,11 @@
 # into the program when it is built, by a Python program. The tests read the
 # committed JPEG with a second decoder, TurboJPEG, as a check on the game's own.
 # SDL's headers build the gamepad; the game loads the library itself once a
-# pad is plugged in.
+# pad is plugged in. Natively on Wayland the game window's frames are its
+# own (libwayland-dev), on the surface Qt's native interface gives
+# (qt6-base-private-dev: Qt 6.4 has no public way to it).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
-  libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
+  libwayland-dev qt6-base-private-dev libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage
 # refuses to start without build-essential) and checking it with
