@@ -35,9 +35,12 @@ TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrin
 # sees what the benchmark calls. The DAMAGE headers build its outside
 # start-up probe; the sound rows start a sound server of their own. The
 # Wayland rows run the game on a headless sway, natively (Qt's Wayland
-# plugin) and through XWayland, and type with wtype.
+# plugin) and through XWayland, and type with wtype. The same rows, from
+# outside and without keys, on weston's and mutter's headless outputs
+# (mutter with a session bus of its own, from dbus-daemon), and on KWin's
+# virtual one where it can run.
 BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils
-  sway xwayland wtype qt6-wayland"
+  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon"
 
 install_missing() {
     local missing="" package
