@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -9,7 +10,8 @@
 #include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
