@@ -24,9 +24,10 @@ namespace zardavi {
 namespace {
 
 // A buffer is drawn again only in what changed; with the compositor
-// holding one, a second is drawn in while it does, and a third covers a
-// compositor slow to hand back either. Past that the change waits a frame.
-constexpr std::size_t kMostBuffers = 3;
+// holding one, a second is drawn in while it does. A compositor slow to hand
+// back either makes the change wait a frame rather than cost a third buffer
+// (12 MB at scale 2) for the rest of the game.
+constexpr std::size_t kMostBuffers = 2;
 constexpr int kRetryMillis = 16;
 
 void noteGlobal(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t)
