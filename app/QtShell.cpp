@@ -101,6 +101,9 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
                                                [this] { window_.view().paintIfDue(); }))
     , speedNote_(new SpeedNote(&window_))
 {
+    frames_ = WaylandFrames::take(window_);
+    if (frames_)
+        window_.view().setPresenter([frames = frames_.get()](const QRegion& changed) { frames->present(changed); });
     steadySteering_->setSteering(settings.steering);
     new SettingsKey(window_, keyMap_, [this] { showSettings(); });
     failures_.setOwner(&window_);

@@ -10,6 +10,7 @@
 #include "app/SteadySteeringFilter.h"
 #include "app/QtTimerDriver.h"
 #include "app/WatchWindow.h"
+#include "app/WaylandFrames.h"
 #include "info/Unit3.h"
 #include "pad/Gamepad.h"
 #include "screen/Notice.h"
@@ -125,6 +126,8 @@ private:
     SteadySteeringFilter* steadySteering_;
     SpeedNote* speedNote_;
     std::unique_ptr<SettingsWindow> settingsWindow_;
+    // Natively on Wayland, the game window's frames; null elsewhere.
+    std::unique_ptr<WaylandFrames> frames_;
 };
 
 } // namespace zardavi

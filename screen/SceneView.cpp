@@ -114,7 +114,11 @@ void SceneView::paintPending()
         changed += toView(r);
     pending_.clear();
     sinceLastPaint_.restart();
-    if (isVisible())
+    if (!isVisible())
+        return;
+    if (present_)
+        present_(changed.translated(pos()));
+    else
         repaint(changed);
 }
 

@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QRect>
+#include <QRegion>
 #include <QStaticText>
 #include <QTimer>
 #include <QWidget>
@@ -55,6 +56,10 @@ public:
     // Paints whatever changed, now.
     void paintPending();
     bool hasPendingChanges() const { return !pending_.empty(); }
+
+    // Where the changed area goes instead of the view's own repaint: a window
+    // that draws its frames itself (see app/WaylandFrames.h) renders it there.
+    void setPresenter(std::function<void(const QRegion&)> present) { present_ = std::move(present); }
 
     // Runs once, from the event loop, after the first paint.
     void setAfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
@@ -97,6 +102,7 @@ private:
     QTimer frameEnd_;
     QElapsedTimer sinceLastPaint_;
     std::function<void()> afterFirstPaint_;
+    std::function<void(const QRegion&)> present_;
 };
 
 } // namespace zardavi

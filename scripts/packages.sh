@@ -7,10 +7,13 @@
 # into the program when it is built, by a Python program. The tests read the
 # committed JPEG with a second decoder, TurboJPEG, as a check on the game's own.
 # SDL's headers build the gamepad; the game loads the library itself once a
-# pad is plugged in. Qt's lrelease compiles the translations into the
-# program (and lupdate, beside it, keeps them in step with the code).
+# pad is plugged in. Natively on Wayland the game window's frames are its
+# own (libwayland-dev), on the surface Qt's native interface gives
+# (qt6-base-private-dev: Qt 6.4 has no public way to it). Qt's lrelease
+# compiles the translations into the program (and lupdate, beside it, keeps
+# them in step with the code).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
-  libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
+  libwayland-dev qt6-base-private-dev libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage
 # refuses to start without build-essential) and checking it with
@@ -34,9 +37,12 @@ TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrin
 # sees what the benchmark calls. The DAMAGE headers build its outside
 # start-up probe; the sound rows start a sound server of their own. The
 # Wayland rows run the game on a headless sway, natively (Qt's Wayland
-# plugin) and through XWayland, and type with wtype.
+# plugin) and through XWayland, and type with wtype. The same rows, from
+# outside and without keys, on weston's and mutter's headless outputs
+# (mutter with a session bus of its own, from dbus-daemon), and on KWin's
+# virtual one where it can run.
 BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils
-  sway xwayland wtype qt6-wayland"
+  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon"
 
 install_missing() {
     local missing="" package
