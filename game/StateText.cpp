@@ -33,9 +33,9 @@ std::string hex(Colour c)
 std::string stateText(const TForm1& game)
 {
     // Put together by hand, not through a string stream: a kept game's
-    // checks hash this every second, and the first stream sets up the C++
-    // locale, a third of a megabyte of the standard library's code kept
-    // resident, for numbers written as a plain to_string writes them.
+    // checks hash this every second, and the stream (with the C++ locale it
+    // sets up) kept about a quarter of a megabyte more resident, for numbers
+    // written as a plain to_string writes them.
     std::string out;
     const auto field = [&out](int value) {
         out += ' ';
