@@ -29,10 +29,13 @@ bool waylandPluginInstalled()
     QStringList folders{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
     folders += qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& folder : folders) {
-        if (!QDir(folder + QStringLiteral("/platforms"))
-                 .entryList({QStringLiteral("libqwayland-*.so")}, QDir::Files)
-                 .isEmpty())
-            return true;
+        // Matched by hand: QDir's name filters compile a regular expression,
+        // which brings half a megabyte of PCRE's code into memory.
+        const QDir platforms(folder + QStringLiteral("/platforms"));
+        for (const QString& name : platforms.entryList(QDir::Files, QDir::Unsorted)) {
+            if (name.startsWith(QLatin1String("libqwayland-")) && name.endsWith(QLatin1String(".so")))
+                return true;
+        }
     }
     return false;
 }
@@ -45,7 +48,9 @@ Session currentSession(DisplayCheck& displayCheck)
     session.reachX = [&displayCheck] { return displayCheck.reachable(); };
     session.askedPlatform = environment("QT_QPA_PLATFORM");
     session.waylandNamed = !environment("WAYLAND_DISPLAY").empty();
-    session.waylandPluginInstalled = waylandPluginInstalled();
+    // Only a Wayland desktop has a use for the plugin; elsewhere the look
+    // through Qt's plugin folders would only hold the start back.
+    session.waylandPluginInstalled = session.waylandNamed && waylandPluginInstalled();
     return session;
 }
 

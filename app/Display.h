@@ -20,7 +20,8 @@ struct Session {
     std::string askedPlatform;
     // WAYLAND_DISPLAY is set: the desktop is a Wayland one.
     bool waylandNamed = false;
-    // Qt's Wayland plugin (Debian's qt6-wayland) is installed.
+    // Qt's Wayland plugin (Debian's qt6-wayland) is installed; looked for only
+    // where WAYLAND_DISPLAY is set.
     bool waylandPluginInstalled = false;
     // Asks the compositor Qt would connect to for a first round trip; only
     // called where the game would go there, since a hung one costs time.

@@ -111,13 +111,18 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     // Talking to the sound server waits until the first frame is on screen,
     // and so does the pad: no part of the game's start-up waits for it.
     window_.view().setAfterFirstPaint([this] {
+        // The frame's last requests go to the X server before this work,
+        // not when the event loop next waits, after it.
+        sendDisplayRequests();
         sound_.start();
-        form3();
         gamepad_ = std::make_unique<Gamepad>(
             PadControls::Actions{
                 .type = [this](char32_t c) { padPressed({}, std::u32string_view(&c, 1)); },
                 .pause = [this] { padPressed("P", U"p"); },
-                .closeInfo = [this] { form3().Button1Click(); },
+                .closeInfo = [this] {
+                    if (form3_)
+                        form3_->Button1Click();
+                },
                 .openSettings = [this] { showSettings(); },
                 .moveInSettings = [this](PadControls::Move move) { padMoveInSettings(move); },
                 .buttonInSettings = [this](const char* name) { return padButtonInSettings(name); },

@@ -50,9 +50,9 @@ public:
 
     GameSession& session() { return *session_; }
     GameWindow& gameWindow() { return window_; }
-    // The information window, made once the game window's first frame is on
-    // screen (building it takes as long as the rest of start-up), or sooner
-    // if it is asked for.
+    // The information window, made when first asked for (i): built, it
+    // holds about a megabyte of Qt's code and its own, which a game that
+    // never shows it need not; building it takes about a millisecond.
     TForm3& form3();
     // The information window has been hidden: the game window takes the
     // keyboard back, and the session activates it.

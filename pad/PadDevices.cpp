@@ -1,9 +1,11 @@
 #include "pad/PadDevices.h"
 
 #include <climits>
-#include <filesystem>
-#include <fstream>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zardavi {
 
@@ -60,16 +62,34 @@ bool announcesPad(std::string_view message)
 
 bool padPresent(const std::string& classInputDir)
 {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(classInputDir, error)) {
-        if (entry.path().filename().string().rfind("input", 0) != 0)
+    // Read with the system's calls, not std::filesystem and a file stream:
+    // a stream sets up the C++ locale, and the two kept some 120 KB of the
+    // standard library's code resident, to read one line.
+    DIR* folder = opendir(classInputDir.c_str());
+    if (!folder)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(folder)) {
+        if (std::string_view(entry->d_name).rfind("input", 0) != 0)
             continue;
-        std::ifstream key(entry.path() / "capabilities" / "key");
-        std::string bitmap;
-        if (std::getline(key, bitmap) && hasPadButtons(bitmap))
-            return true;
+        const std::string path = classInputDir + "/" + entry->d_name + "/capabilities/key";
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        // One line of hexadecimal words: a few hundred characters at most.
+        char text[4096];
+        const ssize_t length = read(file, text, sizeof text);
+        close(file);
+        if (length <= 0)
+            continue;
+        const std::string_view bitmap(text, static_cast<std::size_t>(length));
+        if (hasPadButtons(bitmap.substr(0, bitmap.find('\n')))) {
+            found = true;
+            break;
+        }
     }
-    return false;
+    closedir(folder);
+    return found;
 }
 
 } // namespace zardavi

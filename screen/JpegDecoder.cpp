@@ -1,12 +1,7 @@
 #include "screen/JpegDecoder.h"
 
+#include "screen/JpegLibrary.h"
 #include "screen/LargePageImage.h"
-
-// jpeglib.h uses FILE and size_t without including their headers.
-#include <cstddef>
-#include <cstdio>
-
-#include <jpeglib.h>
 
 #include <QSysInfo>
 
@@ -32,12 +27,13 @@ void jumpBack(j_common_ptr decoder)
 
 void stayQuiet(j_common_ptr) {}
 
-bool readHeader(jpeg_decompress_struct& decoder, JumpOnError& error, const unsigned char* data, std::size_t size)
+bool readHeader(const JpegLibrary& jpeg, jpeg_decompress_struct& decoder, JumpOnError& error,
+                const unsigned char* data, std::size_t size)
 {
     if (setjmp(error.step))
         return false;
-    jpeg_mem_src(&decoder, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
+    jpeg.jpeg_mem_src(&decoder, data, static_cast<unsigned long>(size));
+    if (jpeg.jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK)
         return false;
     // In the layout of QImage::Format_RGB32, the window's own: the paint then
     // copies the photograph's rows as they are, where 24-bit pixels were
@@ -48,20 +44,21 @@ bool readHeader(jpeg_decompress_struct& decoder, JumpOnError& error, const unsig
     // its pixels differ from the exact decode by one level in 256 on
     // average, seven at the most.
     decoder.dct_method = JDCT_IFAST;
-    jpeg_calc_output_dimensions(&decoder);
+    jpeg.jpeg_calc_output_dimensions(&decoder);
     return decoder.output_components == 4;
 }
 
-bool readRows(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char* first, std::ptrdiff_t stride)
+bool readRows(const JpegLibrary& jpeg, jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char* first,
+              std::ptrdiff_t stride)
 {
     if (setjmp(error.step))
         return false;
-    jpeg_start_decompress(&decoder);
+    jpeg.jpeg_start_decompress(&decoder);
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = first + stride * decoder.output_scanline;
-        jpeg_read_scanlines(&decoder, &row, 1);
+        jpeg.jpeg_read_scanlines(&decoder, &row, 1);
     }
-    jpeg_finish_decompress(&decoder);
+    jpeg.jpeg_finish_decompress(&decoder);
     // Cut-off or damaged data only draws a warning, and grey rows where the
     // picture ends: a damaged picture is not one to show.
     return decoder.err->num_warnings == 0;
@@ -69,17 +66,19 @@ bool readRows(jpeg_decompress_struct& decoder, JumpOnError& error, unsigned char
 
 // A decoder that reports faults by jumping back, quietly, for one picture.
 struct Decompressor {
+    const JpegLibrary& jpeg;
     jpeg_decompress_struct decoder{};
     JumpOnError error{};
 
-    Decompressor()
+    explicit Decompressor(const JpegLibrary& library)
+        : jpeg(library)
     {
-        decoder.err = jpeg_std_error(&error.manager);
+        decoder.err = jpeg.jpeg_std_error(&error.manager);
         error.manager.error_exit = jumpBack;
         error.manager.output_message = stayQuiet;
-        jpeg_create_decompress(&decoder);
+        jpeg.jpeg_CreateDecompress(&decoder, JPEG_LIB_VERSION, sizeof decoder);
     }
-    ~Decompressor() { jpeg_destroy_decompress(&decoder); }
+    ~Decompressor() { jpeg.jpeg_destroy_decompress(&decoder); }
     Decompressor(const Decompressor&) = delete;
     Decompressor& operator=(const Decompressor&) = delete;
 };
@@ -90,16 +89,20 @@ QImage decodeJpeg(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return {};
-    Decompressor d;
+    // Held for this decoding only; the image outlives it, the decoder not.
+    const JpegLibrary library;
+    if (!library.loaded())
+        return {};
+    Decompressor d(library);
     jpeg_decompress_struct& decoder = d.decoder;
     JumpOnError& error = d.error;
 
     QImage image;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-    if (readHeader(decoder, error, data, static_cast<std::size_t>(bytes.size()))) {
+    if (readHeader(library, decoder, error, data, static_cast<std::size_t>(bytes.size()))) {
         image = largePageImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
                                QImage::Format_RGB32);
-        if (image.isNull() || !readRows(decoder, error, image.bits(), image.bytesPerLine()))
+        if (image.isNull() || !readRows(library, decoder, error, image.bits(), image.bytesPerLine()))
             image = QImage();
     }
     return image;

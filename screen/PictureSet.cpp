@@ -50,7 +50,9 @@ QImage loadPicture(const std::string& resource)
 {
     const QByteArray bytes = embeddedBytes(resource.c_str());
     // The sprites are PNG; the photograph is JPEG.
-    return QByteArrayView(resource).endsWith(".jpg") ? decodeJpeg(bytes) : decodePng(bytes);
+    QImage picture = QByteArrayView(resource).endsWith(".jpg") ? decodeJpeg(bytes) : decodePng(bytes);
+    letGoOfEmbedded(resource.c_str());
+    return picture;
 }
 
 } // namespace

@@ -28,8 +28,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is '$(field Architecture)'"
 
 # dpkg-shlibdeps has named the libraries the game links, and the control
-# file SDL and libpulse, which the game loads only for a gamepad and for its
-# first sound; a -dev package is never needed to play.
+# file SDL, libpulse and libjpeg, which the game loads only for a gamepad,
+# for its first sound and while it decodes the photograph; a -dev package is
+# never needed to play.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in libqt6widgets6 libjpeg62-turbo libpng16-16 libc6 libsdl2-2.0-0 libpulse0; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace zardavi {
 namespace {
@@ -138,6 +139,26 @@ TEST(PictureSet, TheSetDecodedAheadIsTheOneDecodedInPlace)
         EXPECT_TRUE(afterwards.image(id) == inPlace.image(id)) << int(id);
         EXPECT_NE(afterwards.image(id).constBits(), ahead.image(id).constBits()) << int(id);
     }
+}
+
+// Pages given back are read again from the program's file: every embedded
+// file, the ones let go of and their neighbours, reads as it did before.
+TEST(EmbeddedData, WhatIsLetGoOfReadsAgainAsBefore)
+{
+    std::vector<const char*> files(std::begin(kSprites), std::end(kSprites));
+    files.insert(files.end(), {kBackground, ":/pictures/background@2x.jpg", ":/fonts/label.ttf", ":/fonts/text.ttf",
+                               ":/fonts/display.otf"});
+    std::vector<QByteArray> before;
+    for (const char* file : files) {
+        const QByteArray bytes = embeddedBytes(file);
+        before.emplace_back(bytes.constData(), bytes.size());
+    }
+    for (const char* file : files)
+        letGoOfEmbedded(file);
+    letGoOfEmbedded(":/no/such/file");
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_TRUE(embeddedBytes(files[i]) == before[i]) << files[i];
+    EXPECT_EQ(decodeJpeg(embeddedBytes(kBackground)).size(), QSize(1024, 768));
 }
 
 TEST(LargePageImage, IsLaidOutAsQtWouldLayItOutAndWritableInPlace)
