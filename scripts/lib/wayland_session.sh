@@ -14,6 +14,9 @@
 # left, and the work folder removed. A run killed outright (kill -9) cannot
 # do that: the next run as root removes the user it left, and says so.
 #
+# With ZARDAVI_SESSION_KWIN set, the second run as root sees a copy of
+# kwin_wayland without its file capability at its own path (see below).
+#
 # In the second run, sourcing this sets WORK (the user's folder), GAME (the
 # binary's copy), HERE (the copied script's own folder) and LIB (the copied
 # scripts/lib).
@@ -160,7 +163,20 @@ if [ "$(id -u)" = 0 ]; then
     chown -R "$WAYLAND_USER:" "$SESSION/user"
     # XWayland makes its sockets here, and only root could make the folder.
     [ -d /tmp/.X11-unix ] || install -d -m 1777 /tmp/.X11-unix
-    runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
+    # Debian's kwin_wayland carries a file capability (cap_sys_resource);
+    # where the capability bounding set lacks it, as in many containers, the
+    # kernel refuses to run it, and KWin runs only from its own path. A run
+    # that asks for KWin (ZARDAVI_SESSION_KWIN) sees a copy without the
+    # capability at that path, in a mount namespace of its own.
+    # (Only the benchmark asks, which installs KWin.)
+    kwin=/usr/bin/kwin_wayland
+    if [ -n "${ZARDAVI_SESSION_KWIN:-}" ] && [ -x "$kwin" ]; then
+        cp "$kwin" "$SESSION/kwin_wayland"
+        unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$SESSION/kwin_wayland" "$kwin" \
+            runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
+    else
+        runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
+    fi
 else
     env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
 fi
