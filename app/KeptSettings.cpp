@@ -27,9 +27,14 @@ QString settingsPath()
 
 Settings loadKeptSettings(const QString& path, const QString& oldMute)
 {
-    SettingsFromFile loaded = loadSettingsFile(native(path));
-    if (loaded.problem)
-        std::fprintf(stderr, "zardavi: %s\n", loaded.problem->c_str());
+    return loadKeptSettings(path, oldMute, loadSettingsFile(native(path)));
+}
+
+Settings loadKeptSettings(const QString& path, const QString& oldMute, SettingsFromFile loaded)
+{
+    const std::optional<std::string> problem = loaded.problem();
+    if (problem)
+        std::fprintf(stderr, "zardavi: %s\n", problem->c_str());
     if (oldMute.isEmpty() || !QFile::exists(oldMute))
         return loaded.settings;
     // A file of the new kind already says everything, the mute included.
@@ -37,7 +42,7 @@ Settings loadKeptSettings(const QString& path, const QString& oldMute)
     // saved.
     if (!loaded.found) {
         loaded.settings.muted = loadMuted(oldMute);
-        if (loaded.problem || !keepSettings(path, loaded.settings))
+        if (problem || !keepSettings(path, loaded.settings))
             return loaded.settings;
     }
     QFile::remove(oldMute);

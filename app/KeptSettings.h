@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shell/Settings.h"
+#include "shell/SettingsFile.h"
 
 #include <QString>
 
@@ -19,6 +20,9 @@ QString settingsPath();
 // (if any) is kept in a new one, and the old file is removed once the new
 // one is saved.
 Settings loadKeptSettings(const QString& path, const QString& oldMute);
+// The same with the file at PATH already read, as start-up reads it once
+// for the language before anything is said.
+Settings loadKeptSettings(const QString& path, const QString& oldMute, SettingsFromFile loaded);
 
 // Replaces the file at PATH with SETTINGS; on failure one line on standard
 // error, and false: the game plays on with them all the same.

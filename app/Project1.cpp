@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <variant>
 
 int main(int argc, char* argv[])
@@ -30,13 +31,13 @@ int main(int argc, char* argv[])
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
     // The language comes first, for every line written from here on: the
     // command line's, else the settings'. What is wrong with the file is said
-    // when the game reads it again to start, in that language.
-    const zardavi::Settings kept =
-        zardavi::loadSettingsFile(QFile::encodeName(zardavi::settingsPath()).toStdString()).settings;
-    zardavi::chooseLanguage(commandLine.language.empty() ? kept.language : commandLine.language);
+    // when the game starts, in that language.
+    zardavi::SettingsFromFile kept =
+        zardavi::loadSettingsFile(QFile::encodeName(zardavi::settingsPath()).toStdString());
+    zardavi::chooseLanguage(commandLine.language.empty() ? kept.settings.language : commandLine.language);
     if (commandLine.action != zardavi::CommandLine::Action::Play) {
         // The help names the keys in force.
-        return zardavi::answerWithoutPlaying(commandLine, kept);
+        return zardavi::answerWithoutPlaying(commandLine, kept.settings);
     }
     // A replay that cannot be watched is said before any window is opened.
     std::optional<zardavi::Replay> replay;
@@ -85,7 +86,8 @@ int main(int argc, char* argv[])
     try {
         const bool fullScreen = commandLine.fullScreen;
         const QString settingsFile = zardavi::settingsPath();
-        const zardavi::Settings settings = zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath());
+        const zardavi::Settings settings =
+            zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath(), std::move(kept));
         const bool muted = commandLine.muted || settings.muted;
         // Where the games played are kept: $XDG_DATA_HOME/zardavi.
         const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

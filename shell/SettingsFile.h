@@ -14,9 +14,18 @@ struct SettingsFromFile {
     Settings settings;
     // Whether there was a file at all.
     bool found = false;
+
     // What to tell the player, in one line without the program's name: the
     // file and every entry that kept its default, or why it was not read.
-    std::optional<std::string> problem;
+    // Written when asked, in the language chosen by then: the file that was
+    // read may be what chooses it.
+    std::optional<std::string> problem() const;
+
+    enum class Trouble { None, Unreadable, BadEntries };
+    Trouble trouble = Trouble::None;
+    std::string path;
+    // The system's reason, or the entries that kept their defaults.
+    std::string why;
 };
 
 SettingsFromFile loadSettingsFile(const std::string& path);

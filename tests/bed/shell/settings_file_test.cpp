@@ -177,7 +177,7 @@ TEST_F(SettingsFileTest, NoFileIsNoProblem)
 {
     const SettingsFromFile loaded = loadSettingsFile(path);
     EXPECT_FALSE(loaded.found);
-    EXPECT_FALSE(loaded.problem);
+    EXPECT_FALSE(loaded.problem());
     EXPECT_EQ(loaded.settings, Settings());
 }
 
@@ -187,11 +187,11 @@ TEST_F(SettingsFileTest, BadEntriesAreOneLineAndTheFileIsLeftAsItWas)
     const std::string text = "[controls]\nleft=Foo\n[game]\nspeed=30\npauseWhenInactive=true\n";
     std::ofstream(path) << text;
     const SettingsFromFile loaded = loadSettingsFile(path);
-    ASSERT_TRUE(loaded.problem);
-    EXPECT_EQ(*loaded.problem, path
+    ASSERT_TRUE(loaded.problem());
+    EXPECT_EQ(*loaded.problem(), path
                                    + ": hibás beállítás, helyette az alapértelmezett (controls/left=Foo (no such "
                                      "key: Foo); game/speed=30 (not 100, 75 or 50))");
-    EXPECT_EQ(loaded.problem->find('\n'), std::string::npos);
+    EXPECT_EQ(loaded.problem()->find('\n'), std::string::npos);
     EXPECT_TRUE(loaded.settings.pauseWhenInactive);
     EXPECT_EQ(contents(), text);
 }
@@ -203,7 +203,7 @@ TEST_F(SettingsFileTest, ASaveMakesTheFolderAndReadsBack)
     ASSERT_FALSE(saveSettingsFile(path, settings));
     const SettingsFromFile loaded = loadSettingsFile(path);
     EXPECT_TRUE(loaded.found);
-    EXPECT_FALSE(loaded.problem);
+    EXPECT_FALSE(loaded.problem());
     EXPECT_EQ(loaded.settings, settings);
 }
 
@@ -213,8 +213,8 @@ TEST_F(SettingsFileTest, AFolderWhereTheFileShouldBeIsOneLineAndTheDefaults)
     ::mkdir(path.c_str(), 0700);
     const SettingsFromFile loaded = loadSettingsFile(path);
     ::rmdir(path.c_str());
-    ASSERT_TRUE(loaded.problem);
-    EXPECT_EQ(loaded.problem->rfind(path + ": nem olvasható", 0), 0u) << *loaded.problem;
+    ASSERT_TRUE(loaded.problem());
+    EXPECT_EQ(loaded.problem()->rfind(path + ": nem olvasható", 0), 0u) << *loaded.problem();
     EXPECT_EQ(loaded.settings, Settings());
 }
 
