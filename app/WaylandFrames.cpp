@@ -256,13 +256,11 @@ void WaylandFrames::present(const QRegion& changed)
     }
     // Qt renders no widget that paints on screen once it is shown: for the
     // moment of the rendering the window is an ordinary one.
-    rendering_ = true;
     window_.setAttribute(Qt::WA_PaintOnScreen, false);
     // Qt puts the corner of the area rendered at the offset given.
     window_.render(&buffer->image, buffer->stale.boundingRect().topLeft(), buffer->stale,
                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     window_.setAttribute(Qt::WA_PaintOnScreen, true);
-    rendering_ = false;
     buffer->stale = QRegion();
 
     wl_surface_attach(surface, buffer->buffer, 0, 0);

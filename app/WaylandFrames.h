@@ -65,7 +65,6 @@ private:
     std::vector<std::unique_ptr<Buffer>> buffers_;
     // What changed while every buffer was held, drawn once one comes back.
     QRegion waiting_;
-    bool rendering_ = false;
     int scale_ = 1;
 };
 

@@ -2,6 +2,8 @@
 // for the tests that look at what the program shows.
 #pragma once
 
+#include "shell/Languages.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -11,8 +13,22 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zardavi {
+
+// The codes of the languages the game offers, Hungarian among them or not:
+// what a test runs once for each.
+inline std::vector<std::string_view> languageCodes(bool withOwn)
+{
+    std::vector<std::string_view> codes;
+    for (const GameLanguage& language : kLanguages) {
+        if (withOwn || language.code != kOwnLanguage)
+            codes.push_back(language.code);
+    }
+    return codes;
+}
 
 class Translations {
 public:

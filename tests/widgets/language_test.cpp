@@ -9,7 +9,6 @@
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "screen/PauseOverlay.h"
-#include "shell/Languages.h"
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/Translations.h"
 
@@ -132,17 +131,7 @@ TEST_P(EveryTranslation, EveryWindowSpeaksItAtOnceAndHungarianAgain)
     shell.failures().closeAll();
 }
 
-std::vector<std::string_view> translations()
-{
-    std::vector<std::string_view> codes;
-    for (const GameLanguage& language : kLanguages) {
-        if (language.code != kOwnLanguage)
-            codes.push_back(language.code);
-    }
-    return codes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, EveryTranslation, testing::ValuesIn(translations()),
+INSTANTIATE_TEST_SUITE_P(Languages, EveryTranslation, testing::ValuesIn(languageCodes(false)),
                          [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 TEST_F(LanguageTest, EnglishSaysWhatItShould)

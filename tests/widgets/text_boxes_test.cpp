@@ -6,15 +6,15 @@
 #include "app/Language.h"
 #include "app/SettingsWindow.h"
 #include "game/Messages.h"
-#include "scene/Scene.h"
-#include "shell/Languages.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "info/Unit3.h"
 #include "scene/Catalogue.h"
+#include "scene/Scene.h"
 #include "screen/Fonts.h"
 #include "screen/LabelFonts.h"
 #include "screen/PauseOverlay.h"
+#include "tests/widgets/Translations.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -145,16 +145,8 @@ TEST_P(TextBoxesTest, ThePauseAndTheSettingsWindowFitAScreenOfTheGamesSize)
     EXPECT_LE(size.height(), 768);
 }
 
-std::vector<std::string_view> everyLanguage()
-{
-    std::vector<std::string_view> codes;
-    for (const GameLanguage& language : kLanguages)
-        codes.push_back(language.code);
-    return codes;
-}
-
 // Hungarian too: the design's own texts are the measure of the room.
-INSTANTIATE_TEST_SUITE_P(Languages, TextBoxesTest, testing::ValuesIn(everyLanguage()),
+INSTANTIATE_TEST_SUITE_P(Languages, TextBoxesTest, testing::ValuesIn(languageCodes(true)),
                          [](const testing::TestParamInfo<std::string_view>& info) { return std::string(info.param); });
 
 } // namespace
