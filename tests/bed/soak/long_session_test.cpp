@@ -198,13 +198,17 @@ TEST(LongSession, AnHourOfPlayGrowsNothingFromGameToGame)
 
     // A new game's record holds its showing alone; and once the first games
     // have settled what the session keeps for good, what is in use at an F2
-    // is the same at every later one.
+    // stays where it was at the third. A text's room may differ by a few
+    // bytes from game to game (the sanitizers' allocator counts every byte
+    // asked for); anything held on at each game adds up past the slack
+    // within the hour.
     for (const std::size_t events : recordedAfterF2)
         EXPECT_LE(events, 2u);
-    ASSERT_GT(inUse.size(), 4u);
+    ASSERT_GT(inUse.size(), 10u);
+    constexpr std::size_t kSlack = 64;
     const std::size_t settled = inUse[2];
     for (std::size_t k = 3; k < inUse.size(); ++k)
-        EXPECT_EQ(inUse[k], settled) << "at F2 " << k + 1 << ", against the third";
+        EXPECT_LE(inUse[k], settled + kSlack) << "at F2 " << k + 1 << ", against " << settled << " at the third";
     std::printf("%d games in an hour (%d victories), %d pauses, %d visits to the information window; "
                 "in use at each F2 from the third: %zu to %zu bytes\n",
                 s.gamesKept(), results.victories, pauses, infoVisits,
