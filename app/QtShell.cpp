@@ -306,18 +306,9 @@ TForm3& QtShell::form3()
 SettingsWindow& QtShell::settingsWindow()
 {
     if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>([this](const Settings& s) { applySettings(s); }, &window_);
-        // Back to the game as it was: nothing is set up again.
-        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] {
-            if (closed())
-                return;
-            // To the window it was opened from: the information window, if
-            // it is still up, else the game.
-            if (form3_ && form3_->isVisible())
-                form3_->activateWindow();
-            else
-                window_.takeKeyboard();
-        });
+        settingsWindow_ = std::make_unique<SettingsWindow>(
+            [this](const Settings& s) { applySettings(s); }, &window_);
+        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] { settingsClosed(); });
     }
     return *settingsWindow_;
 }
@@ -330,7 +321,31 @@ void QtShell::showSettings()
     current.muted = sound_.muted();
     // The language in force, which --language may have chosen for this run.
     current.language = chosenLanguage().toStdString();
-    settingsWindow().showWith(current);
+    // A game stands still while its settings are chosen, through the pause
+    // p makes, so that the record holds it as one; one paused already stays
+    // paused after.
+    if (!settingsWindow().isVisible() && !session_->paused()) {
+        pausedForSettings_ = true;
+        session_->setPaused(true);
+    }
+    settingsWindow().showWith(current, pausedForSettings_);
+}
+
+void QtShell::settingsClosed()
+{
+    if (closed())
+        return;
+    // Back to the game as it was: nothing is set up again.
+    if (pausedForSettings_) {
+        pausedForSettings_ = false;
+        session_->setPaused(false);
+    }
+    // To the window it was opened from: the information window, if it is
+    // still up, else the game.
+    if (form3_ && form3_->isVisible())
+        form3_->activateWindow();
+    else
+        window_.takeKeyboard();
 }
 
 void QtShell::applySettings(const Settings& settings)

@@ -56,6 +56,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , defaultKeys_(new QPushButton)
     , save_(new QPushButton)
     , answer_(new QLabel)
+    , gameHeld_(new QLabel)
 {
     written(this, kTitle, &QWidget::setWindowTitle);
     written(pause_, ZARDAVI_TEXT("SettingsWindow", "Szünet, ha másik program kapja a billentyűzetet"));
@@ -66,6 +67,16 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     // The keys on the left, the rest on the right, the buttons under both:
     // all of it fits a screen of the game's size.
     auto* whole = new QVBoxLayout(this);
+    gameHeld_->setWordWrap(true);
+    retranslations_.push_back([this] {
+        gameHeld_->setText(resumesGame_
+                               ? said(ZARDAVI_TEXT("SettingsWindow",
+                                                   "A játék áll, amíg ez az ablak nyitva van; utána ott folytatódik, "
+                                                   "ahol megállt."))
+                               : said(ZARDAVI_TEXT("SettingsWindow", "A játék szünetel; a p folytatja.")));
+    });
+    whole->addWidget(gameHeld_);
+    whole->addSpacing(8);
     auto* columns = new QHBoxLayout;
     whole->addLayout(columns);
     auto* layout = new QVBoxLayout;
@@ -238,9 +249,11 @@ void SettingsWindow::changeEvent(QEvent* event)
         retranslate();
 }
 
-void SettingsWindow::showWith(const Settings& current)
+void SettingsWindow::showWith(const Settings& current, bool resumesGame)
 {
     settings_ = current;
+    resumesGame_ = resumesGame;
+    retranslate();
     awaiting_.reset();
     awaitingButton_.reset();
     say({});
@@ -251,8 +264,8 @@ void SettingsWindow::showWith(const Settings& current)
     speed_->setCurrentIndex(std::max(0, speed_->findData(current.speed)));
     pause_->setChecked(current.pauseWhenInactive);
     mute_->setChecked(current.muted);
-    // Over the game, which runs on behind it; the game window takes no
-    // keys meanwhile.
+    // Over the game, which stands still behind it; the game window takes
+    // no keys meanwhile.
     setWindowModality(Qt::WindowModal);
     show();
     raise();

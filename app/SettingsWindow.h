@@ -3,8 +3,8 @@
 // given by pressing them. Used with the keyboard alone: Tab and the arrows
 // move between the controls, Space or Return presses a button, Escape
 // leaves without a change (or, while a key is awaited, stops awaiting it).
-// The game goes on behind it as behind the information window; nothing of
-// the game is set up again when it closes.
+// The game stands still behind it, and a line at its top says so; nothing
+// of the game is set up again when it closes.
 #pragma once
 
 #include "shell/Settings.h"
@@ -32,8 +32,9 @@ public:
     SettingsWindow(std::function<void(const Settings&)> chosen, QWidget* parent = nullptr);
 
     // Shows the window with `current` in its controls, the first of them
-    // with the keyboard.
-    void showWith(const Settings& current);
+    // with the keyboard. `resumesGame`: the game was paused for the window
+    // and goes on when it closes (else it was paused already, and stays so).
+    void showWith(const Settings& current, bool resumesGame = true);
 
     // Whether a key is awaited: then only the keyboard can answer.
     bool awaitingKey() const { return awaiting_.has_value(); }
@@ -49,6 +50,8 @@ public:
     // the save button: for a test to press.
     QPushButton* keysButton(KeyAction action) const { return keyButtons_[static_cast<std::size_t>(action)]; }
     QLabel* answer() const { return answer_; }
+    // The line that says the game stands still.
+    QLabel* gameHeld() const { return gameHeld_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* defaultKeysButton() const { return defaultKeys_; }
     QComboBox* steeringBox() const { return steering_; }
@@ -103,6 +106,8 @@ private:
     QPushButton* defaultKeys_;
     QPushButton* save_;
     QLabel* answer_;
+    QLabel* gameHeld_;
+    bool resumesGame_ = true;
     // The action whose key is awaited, if any.
     std::optional<KeyAction> awaiting_;
     // Keys taken for it so far in this await: the first replaces its keys,

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="hu">
 <context>
     <name>BestResults</name>
@@ -37,19 +38,19 @@ A játék a legjobb eredményeket és a visszajátszásokat a
 Defend the city at night against enemy planes in your fighter.
 
   -h, --help        print this help and exit
-      --version     print the game's version and exit
+      --version     print the game&apos;s version and exit
       --fullscreen  start in full screen
       --mute        start without sound (the m key turns it off and on)
       --language LANGUAGE
                     write in this language this time: hu (Hungarian, the
-                    game's own) or en (English); the settings can keep it
+                    game&apos;s own) or en (English); the settings can keep it
       --watch FILE  watch a kept game again (.zardavi-replay);
                     the FILE alone will do
 
-Qt's own options (such as -platform, -display, -qwindowgeometry,
+Qt&apos;s own options (such as -platform, -display, -qwindowgeometry,
 -style) are passed on to Qt.
 On a Wayland desktop at scale 1 the game runs through XWayland; at scale 2
-or more, or without XWayland, straight on Wayland, if Qt's Wayland
+or more, or without XWayland, straight on Wayland, if Qt&apos;s Wayland
 plugin (qt6-wayland) is installed; on an X11 desktop on X11.
 -platform xcb always chooses X11, -platform wayland Wayland.
 The game keeps its best results and replays in
@@ -114,22 +115,22 @@ Back information, there Start settings.
     </message>
     <message>
         <source>a kijelző nem érhető el, a játék ablaka nem nyitható meg (cannot open display %1)</source>
-        <translation>cannot open display %1, the game's window cannot be opened</translation>
+        <translation>cannot open display %1, the game&apos;s window cannot be opened</translation>
     </message>
     <message>
-        <source>nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin, qt6-wayland, or XWayland)</source>
-        <translation>no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland plugin (qt6-wayland) or XWayland</translation>
+        <source>nincs X kijelző: Wayland alatt a játéknak a Qt Wayland-bővítménye (qt6-wayland) vagy az XWayland kell (no X display: DISPLAY is not set; on Wayland the game needs Qt&apos;s Wayland plugin, qt6-wayland, or XWayland)</source>
+        <translation>no X display: DISPLAY is not set; on Wayland the game needs Qt&apos;s Wayland plugin (qt6-wayland) or XWayland</translation>
     </message>
     <message>
         <source>nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)</source>
-        <translation>no display, the game's window cannot be opened (DISPLAY is not set)</translation>
+        <translation>no display, the game&apos;s window cannot be opened (DISPLAY is not set)</translation>
     </message>
 </context>
 <context>
     <name>Fonts</name>
     <message>
         <source>A játék saját betűtípusai nem tölthetők be, a feliratok a gép betűtípusaival jelennek meg.</source>
-        <translation>The game's own fonts could not be loaded; its texts are shown in the computer's fonts.</translation>
+        <translation>The game&apos;s own fonts could not be loaded; its texts are shown in the computer&apos;s fonts.</translation>
     </message>
 </context>
 <context>
@@ -151,12 +152,12 @@ Back information, there Start settings.
         <translation>Missiles Left:</translation>
     </message>
     <message>
-        <source>Kilépés: " q "</source>
-        <translation>Quit: " q "</translation>
+        <source>Kilépés: &quot; q &quot;</source>
+        <translation>Quit: &quot; q &quot;</translation>
     </message>
     <message>
-        <source>Info:   " i "</source>
-        <translation>Info:   " i "</translation>
+        <source>Info:   &quot; i &quot;</source>
+        <translation>Info:   &quot; i &quot;</translation>
     </message>
     <message>
         <source>RAKÉTA BETÖLTVE</source>
@@ -165,7 +166,7 @@ Back information, there Start settings.
     </message>
     <message>
         <source>RAKÉTÁIDDAL PROBLÉMA MERÜLT FEL!</source>
-        <extracomment>Top middle, in the labels' small letters: a missile launched while reloading.</extracomment>
+        <extracomment>Top middle, in the labels&apos; small letters: a missile launched while reloading.</extracomment>
         <translation>YOUR MISSILES HAVE A PROBLEM!</translation>
     </message>
     <message>
@@ -237,24 +238,26 @@ Back information, there Start settings.
         <translation>
             <numerusform>%1
 
-(This happened %n time.)</numerusform><numerusform>%1
+(This happened %n time.)</numerusform>
+            <numerusform>%1
 
-(This happened %n times.)</numerusform></translation>
+(This happened %n times.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>MoreKeys</name>
     <message>
-        <source>' p ' : Szünet</source>
-        <translation>' p ' : Pause</translation>
+        <source>&apos; p &apos; : Szünet</source>
+        <translation>&apos; p &apos; : Pause</translation>
     </message>
     <message>
-        <source>' m ' : Hang ki / be</source>
-        <translation>' m ' : Sound off / on</translation>
+        <source>&apos; m &apos; : Hang ki / be</source>
+        <translation>&apos; m &apos; : Sound off / on</translation>
     </message>
     <message>
-        <source>' v ' : A leggyorsabb győzelem visszajátszása</source>
-        <translation>' v ' : Replay of the fastest victory</translation>
+        <source>&apos; v &apos; : A leggyorsabb győzelem visszajátszása</source>
+        <translation>&apos; v &apos; : Replay of the fastest victory</translation>
     </message>
     <message>
         <source>F2 : Új játék</source>
@@ -320,7 +323,7 @@ Back information, there Start settings.
     <name>PictureSet</name>
     <message>
         <source>A játék egyik képe nem tölthető be: %1</source>
-        <translation>One of the game's pictures cannot be loaded: %1</translation>
+        <translation>One of the game&apos;s pictures cannot be loaded: %1</translation>
     </message>
 </context>
 <context>
@@ -353,11 +356,11 @@ Back information, there Start settings.
     <name>QtTimerDriver</name>
     <message>
         <source>Az időzítő nem hozható létre: %1</source>
-        <translation>The game's timer cannot be made: %1</translation>
+        <translation>The game&apos;s timer cannot be made: %1</translation>
     </message>
     <message>
         <source>Az időzítő nem indítható: %1</source>
-        <translation>The game's timer cannot be started: %1</translation>
+        <translation>The game&apos;s timer cannot be started: %1</translation>
     </message>
 </context>
 <context>
@@ -376,7 +379,7 @@ Back information, there Start settings.
     </message>
     <message>
         <source> – %1. legjobb</source>
-        <extracomment>The victory's place among the five fastest.</extracomment>
+        <extracomment>The victory&apos;s place among the five fastest.</extracomment>
         <translation> – no. %1 of the fastest</translation>
     </message>
     <message>
@@ -502,15 +505,15 @@ Back information, there Start settings.
     </message>
     <message>
         <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse.</source>
-        <translation>The keys: press an action's button, then the key (or two, one after the other) you want to do it with from now on. Esc: one key will do, or cancel.</translation>
+        <translation>The keys: press an action&apos;s button, then the key (or two, one after the other) you want to do it with from now on. Esc: one key will do, or cancel.</translation>
     </message>
     <message>
         <source>A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a játékvezérlőn azt a gombot (vagy kettőt); ugyanaz a gomb újra: egy elég.</source>
-        <translation>The gamepad's buttons: press an action's button, then that button on the gamepad (or two); the same button again: one will do.</translation>
+        <translation>The gamepad&apos;s buttons: press an action&apos;s button, then that button on the gamepad (or two); the same button again: one will do.</translation>
     </message>
     <message>
         <source>%1: nyomd meg a játékvezérlő új gombját (Esc: mégse).</source>
-        <translation>%1: press the gamepad's new button (Esc: cancel).</translation>
+        <translation>%1: press the gamepad&apos;s new button (Esc: cancel).</translation>
     </message>
     <message>
         <source>Játékvezérlő: %1</source>
@@ -518,7 +521,7 @@ Back information, there Start settings.
     </message>
     <message>
         <source>Újra a játék eredeti billentyűi.</source>
-        <translation>The game's own keys again.</translation>
+        <translation>The game&apos;s own keys again.</translation>
     </message>
     <message>
         <source>Nyelv</source>
@@ -526,11 +529,11 @@ Back information, there Start settings.
     </message>
     <message>
         <source>A játék szövegeinek nyelve. A játék magyar; a választás azonnal látszik, és a Mentéssel marad meg.</source>
-        <translation>The language of the game's texts. The game is Hungarian; the choice shows at once, and Save keeps it.</translation>
+        <translation>The language of the game&apos;s texts. The game is Hungarian; the choice shows at once, and Save keeps it.</translation>
     </message>
     <message>
         <source>az asztal ismétlése</source>
-        <translation>the desktop's repeat</translation>
+        <translation>the desktop&apos;s repeat</translation>
     </message>
     <message>
         <source>egyenletes</source>
@@ -542,7 +545,7 @@ Back information, there Start settings.
     </message>
     <message>
         <source>Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis szünet után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg lenyomva tartod, és két billentyű együtt átlósan visz.</source>
-        <translation>The desktop's repeat: a held key steps once and repeats after a short wait. Steady: steps at once and evenly for as long as you hold it, and two keys together take you diagonally.</translation>
+        <translation>The desktop&apos;s repeat: a held key steps once and repeats after a short wait. Steady: steps at once and evenly for as long as you hold it, and two keys together take you diagonally.</translation>
     </message>
     <message>
         <source>Sebesség</source>
@@ -558,7 +561,7 @@ Back information, there Start settings.
     </message>
     <message>
         <source>A játék hangjai némák; az m billentyű is ki- és bekapcsolja.</source>
-        <translation>The game's sounds are silent; the m key turns them off and on too.</translation>
+        <translation>The game&apos;s sounds are silent; the m key turns them off and on too.</translation>
     </message>
     <message>
         <source>Mégse</source>
@@ -600,6 +603,14 @@ Back information, there Start settings.
         <source>Beállítások</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>A játék áll, amíg ez az ablak nyitva van; utána ott folytatódik, ahol megállt.</source>
+        <translation>The game stands still while this window is open, and goes on from where it stopped.</translation>
+    </message>
+    <message>
+        <source>A játék szünetel; a p folytatja.</source>
+        <translation>The game is paused; p resumes it.</translation>
+    </message>
 </context>
 <context>
     <name>SpeedNote</name>
@@ -615,33 +626,33 @@ Back information, there Start settings.
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Irányítás:   ' w ' : Előre</source>
-        <extracomment>The keys under it stand 17 blanks in: the blanks after the colon put ' w ' above them.</extracomment>
-        <translation>Controls:   ' w ' : Forward</translation>
+        <source>Irányítás:   &apos; w &apos; : Előre</source>
+        <extracomment>The keys under it stand 17 blanks in: the blanks after the colon put &apos; w &apos; above them.</extracomment>
+        <translation>Controls:   &apos; w &apos; : Forward</translation>
     </message>
     <message>
-        <source>' a ' : Balra</source>
-        <translation>' a ' : Left</translation>
+        <source>&apos; a &apos; : Balra</source>
+        <translation>&apos; a &apos; : Left</translation>
     </message>
     <message>
-        <source>' s ' : Hátra</source>
-        <translation>' s ' : Back</translation>
+        <source>&apos; s &apos; : Hátra</source>
+        <translation>&apos; s &apos; : Back</translation>
     </message>
     <message>
-        <source>' d ' : Jobra</source>
-        <translation>' d ' : Right</translation>
+        <source>&apos; d &apos; : Jobra</source>
+        <translation>&apos; d &apos; : Right</translation>
     </message>
     <message>
-        <source>' q ' : Kilépés</source>
-        <translation>' q ' : Quit</translation>
+        <source>&apos; q &apos; : Kilépés</source>
+        <translation>&apos; q &apos; : Quit</translation>
     </message>
     <message>
-        <source>' i ' : Információ</source>
-        <translation>' i ' : Information</translation>
+        <source>&apos; i &apos; : Információ</source>
+        <translation>&apos; i &apos; : Information</translation>
     </message>
     <message>
-        <source>' f ' : Rakéta</source>
-        <translation>' f ' : Missile</translation>
+        <source>&apos; f &apos; : Rakéta</source>
+        <translation>&apos; f &apos; : Missile</translation>
     </message>
     <message>
         <source>Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!</source>

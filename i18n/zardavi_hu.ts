@@ -571,6 +571,14 @@ Back információ, ott Start beállítások.
         <source>Beállítások</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A játék áll, amíg ez az ablak nyitva van; utána ott folytatódik, ahol megállt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A játék szünetel; a p folytatja.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpeedNote</name>

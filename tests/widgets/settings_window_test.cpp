@@ -1,5 +1,5 @@
 // The settings window in the running program, used with the keyboard alone:
-// F3 opens it over the running game, keys are given by pressing them (one in
+// F3 opens it over the game, which stands still behind it, keys are given by pressing them (one in
 // use is refused), the rest saves into the file and is in force at once,
 // and closing it sets nothing of the game up again.
 #include "app/QtShell.h"
@@ -50,18 +50,42 @@ protected:
     void focusKeysOf(KeyAction action) { shell.settingsWindow().keysButton(action)->setFocus(); }
 };
 
-TEST_F(SettingsWindowTest, OpensOverTheRunningGameAndClosesWithoutASetup)
+TEST_F(SettingsWindowTest, HoldsTheGameWhileOpenAndGivesItBackAsItWas)
 {
     press(Qt::Key_F);
     ASSERT_EQ(game.state.MissilesLeft, 9);
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(shell.settingsWindow().windowTitle(), QString::fromUtf8("Beállítások"));
-    const int top = game.Image3.top();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top; }, 30000)) << "the game goes on behind it";
+    SettingsWindow& window = shell.settingsWindow();
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("Beállítások"));
+    EXPECT_TRUE(shell.session().paused()) << "the game stands still behind it";
+    EXPECT_TRUE(shell.gameWindow().showsPaused());
+    EXPECT_TRUE(window.gameHeld()->text().startsWith(QString::fromUtf8("A játék áll"))) << window.gameHeld()->text().toStdString();
     press(Qt::Key_Escape);
     ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    EXPECT_FALSE(shell.session().paused()) << "running before, running after";
+    EXPECT_FALSE(shell.gameWindow().showsPaused());
+    const int top = game.Image3.top();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.Image3.top() > top; }, 30000)) << "the game goes on";
     EXPECT_EQ(game.state.MissilesLeft, 9) << "no setup refilled the missiles";
     EXPECT_FALSE(QFile::exists(path)) << "nothing changed, nothing written";
+
+    // Paused before: paused after, whether the window was left or saved.
+    press(Qt::Key_P);
+    ASSERT_TRUE(shell.session().paused());
+    for (bool save : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(open());
+        EXPECT_EQ(window.gameHeld()->text(), QString::fromUtf8("A játék szünetel; a p folytatja."));
+        if (save) {
+            window.saveButton()->setFocus();
+            pressFocused();
+        } else {
+            press(Qt::Key_Escape);
+        }
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+        EXPECT_TRUE(shell.session().paused()) << (save ? "saved" : "left");
+    }
+    press(Qt::Key_P);
+    EXPECT_FALSE(shell.session().paused());
 }
 
 TEST_F(SettingsWindowTest, KeysAreGivenByPressingThemAndOneInUseIsRefused)
