@@ -86,6 +86,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     , output_(kAppTitle, kDesktopFileName)
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
+    , inFile_(settings)
     , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
     , window_(session_->game(), pictures_, *session_)
     , notice_(new Notice(window_.view()))
@@ -224,8 +225,8 @@ void QtShell::toggleMute()
         return muted ? QCoreApplication::translate("QtShell", "Hang: ki")
                      : QCoreApplication::translate("QtShell", "Hang: be");
     });
-    if (!rememberMuteIn_.isEmpty())
-        keepMuted(rememberMuteIn_, sound_.muted());
+    if (!rememberMuteIn_.isEmpty() && keepMuted(rememberMuteIn_, sound_.muted()))
+        inFile_.muted = sound_.muted();
 }
 
 void QtShell::pausedChanged(bool paused)
@@ -307,7 +308,7 @@ SettingsWindow& QtShell::settingsWindow()
 {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsWindow>(
-            [this](const Settings& s) { applySettings(s); }, &window_);
+            [this](const Settings& s) { applySettings(s, settingsToKeep(s, shownInSettings_, inFile_)); }, &window_);
         QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] { settingsClosed(); });
     }
     return *settingsWindow_;
@@ -321,6 +322,7 @@ void QtShell::showSettings()
     current.muted = sound_.muted();
     // The language in force, which --language may have chosen for this run.
     current.language = chosenLanguage().toStdString();
+    shownInSettings_ = current;
     // A game stands still while its settings are chosen, through the pause
     // p makes, so that the record holds it as one; one paused already stays
     // paused after.
@@ -350,6 +352,11 @@ void QtShell::settingsClosed()
 
 void QtShell::applySettings(const Settings& settings)
 {
+    applySettings(settings, settings);
+}
+
+void QtShell::applySettings(const Settings& settings, const Settings& toKeep)
+{
     // First, so that what is written below is in the language chosen.
     chooseLanguage(settings.language);
     keyMap_.choose(settings);
@@ -367,8 +374,8 @@ void QtShell::applySettings(const Settings& settings)
         if (form3_->isVisible())
             form3_->setBestResults(resultsLines(kept_ ? kept_->results() : Results{}));
     }
-    if (!rememberMuteIn_.isEmpty())
-        keepSettings(rememberMuteIn_, settings);
+    if (!rememberMuteIn_.isEmpty() && keepSettings(rememberMuteIn_, toKeep))
+        inFile_ = toKeep;
 }
 
 void QtShell::showKeysInForce()

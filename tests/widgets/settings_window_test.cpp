@@ -2,6 +2,7 @@
 // F3 opens it over the game, which stands still behind it, keys are given by pressing them (one in
 // use is refused), the rest saves into the file and is in force at once,
 // and closing it sets nothing of the game up again.
+#include "app/Language.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
 #include "shell/SettingsFile.h"
@@ -150,9 +151,51 @@ TEST_F(SettingsWindowTest, TheOtherSettingsSaveAndAreInForceAtOnce)
     EXPECT_EQ(kept.settings.speed, 50);
     EXPECT_EQ(kept.settings.steering, Steering::Steady);
     EXPECT_TRUE(kept.settings.pauseWhenInactive);
-    EXPECT_TRUE(kept.settings.muted) << "the sound as it was";
+    EXPECT_FALSE(kept.settings.muted) << "the sound was off for this run alone (--mute), not by the file";
+    EXPECT_TRUE(shell.sound().muted()) << "and stays off for the rest of it";
     EXPECT_TRUE(shell.steadySteering().steady());
     EXPECT_TRUE(shell.pauseWhenAway().wanted());
+}
+
+// The fixture's run is one started with --mute over a file that has the
+// sound on; --language en is given here too. A save keeps the file's
+// choices for both unless the player changed them in the window.
+TEST_F(SettingsWindowTest, AnOptionForThisRunAloneIsSavedOnlyWhenChanged)
+{
+    struct Case {
+        const char* what;
+        bool untickMute;
+        bool chooseHungarian;
+        bool mutedKept;
+        bool soundOff;
+    };
+    const Case cases[] = {
+        {"nothing changed", false, false, false, true},
+        {"the sound turned on", true, false, false, false},
+        {"Hungarian chosen", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        chooseLanguage("en");
+        ASSERT_NO_FATAL_FAILURE(open());
+        SettingsWindow& window = shell.settingsWindow();
+        EXPECT_EQ(window.muteBox()->isChecked(), shell.sound().muted()) << c.what << ": the sound as it is in this run";
+        EXPECT_EQ(window.languageBox()->currentData().toString(), QStringLiteral("en")) << c.what;
+        if (c.untickMute)
+            window.muteBox()->setChecked(false);
+        if (c.chooseHungarian)
+            window.languageBox()->setCurrentIndex(window.languageBox()->findData(QStringLiteral("hu")));
+        window.saveButton()->setFocus();
+        pressFocused();
+        ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+        const SettingsFromFile kept = loadSettingsFile(path.toStdString());
+        EXPECT_EQ(kept.settings.muted, c.mutedKept) << c.what;
+        EXPECT_EQ(kept.settings.language, "hu") << c.what << ": --language en was for this run";
+        EXPECT_EQ(shell.sound().muted(), c.soundOff) << c.what;
+        EXPECT_EQ(chosenLanguage(), QString::fromLatin1(c.chooseHungarian ? "hu" : "en")) << c.what;
+        // The sound off again, as --mute left it, for the next case.
+        shell.sound().setMuted(true);
+    }
+    chooseLanguage("hu");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 # The settings window (F3) in the built game's real window, in a run started
 # with --mute. While it is open the game stands still: the pause shows over
 # the dimmed scene, and screenshots seconds apart are the same. Escape gives
-# the game back running.
+# the game back running. Then F3 again and Save: the file keeps the sound as
+# it was before this run, not the --mute of this run alone.
 #   settings_hold_window_test.sh GAME-BINARY
 . "$(dirname "$0")/../../../scripts/lib/x11.sh"
 . "$(dirname "$0")/../seen.sh"
@@ -78,7 +79,16 @@ while pause_shown "$(shot)"; do
 done
 wait_descent 30
 
+# Save, the button before Cancel, which is the last control: nothing
+# changed, and the file keeps the sound on.
+open_settings '^Beállítások$'
+xdotool key shift+Tab shift+Tab space
+back_in_game
+grep -q '^muted=false$' "$CONF" || fail "the save did not keep muted=false: $(cat "$CONF")"
+# Only the save writes it: a file with no trace of it means Save was not pressed.
+[ "$(grep -c '^\[' "$CONF")" -gt 1 ] || fail "Save did not write the settings: $(cat "$CONF")"
+
 xdotool type --delay 0 q
 wait_exit 10
 [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game (got $EXIT_STATUS)"
-echo "ok: the game stood still behind the settings window and went on after it"
+echo "ok: the game stood still behind the settings window, went on after it, and --mute was not saved"
