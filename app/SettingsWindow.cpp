@@ -88,7 +88,9 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
                                                "A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
                                                "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
-                                               "Esc: egy billentyű elég, vagy mégse.")));
+                                               "Esc: egy billentyű elég, vagy mégse; lenyomva tartva maga az Esc "
+                                               "lesz a billentyű. Delete a művelet gombján: a művelet eredeti "
+                                               "billentyűi.")));
     auto* keys = new QFormLayout;
     for (KeyAction action : allActions()) {
         auto* button = new QPushButton;
@@ -333,8 +335,10 @@ void SettingsWindow::await(KeyAction action)
 {
     awaiting_ = action;
     taken_ = 0;
+    escapeDown_ = false;
     say([action] {
-        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse).")).arg(utf8(actionText(action)));
+        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse; lenyomva tartva: az Esc)."))
+            .arg(utf8(actionText(action)));
     });
     showKeys();
 }
@@ -342,15 +346,44 @@ void SettingsWindow::await(KeyAction action)
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // While a key is awaited every key is the player's answer, even those
-    // that would press the button or move the focus.
-    if (awaiting_ && event->type() == QEvent::KeyPress) {
+    // that would press the button or move the focus; so is Escape's release.
+    if (awaiting_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         take(*static_cast<QKeyEvent*>(event));
         return true;
     }
-    // The button's release after the press that started the await.
-    if (awaiting_ && event->type() == QEvent::KeyRelease)
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+            for (KeyAction action : allActions()) {
+                if (watched == keysButton(action)) {
+                    backToDefault(action);
+                    return true;
+                }
+            }
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void SettingsWindow::backToDefault(KeyAction action)
+{
+    for (const std::string& key : defaultKeys(action)) {
+        for (KeyAction other : allActions()) {
+            const auto& theirs = settings_.keysOf(other);
+            if (other != action && std::find(theirs.begin(), theirs.end(), key) != theirs.end()) {
+                say([key, other] {
+                    return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Előbb ott adj másikat."))
+                        .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
+                });
+                return;
+            }
+        }
+    }
+    settings_.keysOf(action) = defaultKeys(action);
+    say([action] {
+        return said(ZARDAVI_TEXT("SettingsWindow", "%1: újra az eredeti billentyűi.")).arg(utf8(actionText(action)));
+    });
+    showKeys();
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event)
@@ -361,6 +394,9 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
         showKeys();
         return;
     }
+    // Escape held after it was taken as a key must not close the window.
+    if (event->key() == Qt::Key_Escape && event->isAutoRepeat())
+        return;
     // Escape leaves without a change; Return saves only on its button.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
@@ -371,25 +407,47 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
 
 void SettingsWindow::take(const QKeyEvent& event)
 {
-    if (event.isAutoRepeat())
-        return;
-    const KeyAction action = *awaiting_;
+    // A tap of Escape stops the await when it is let go; held, the
+    // desktop's first repeat makes it the key given.
     if (event.key() == Qt::Key_Escape) {
-        awaiting_.reset();
-        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
-        showKeys();
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+            escapeDown_ = true;
+        else if (event.type() == QEvent::KeyPress && escapeDown_) {
+            escapeDown_ = false;
+            takeKey("Esc");
+        } else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat() && escapeDown_) {
+            escapeDown_ = false;
+            stopAwaiting();
+        }
         return;
     }
+    // The button's release after the press that started the await, and
+    // every other release.
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return;
     const std::optional<std::string> key = keyName(keyEventName(event));
     if (!key) {
         say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Ez a billentyű nem választható; nyomj meg egy másikat.")); });
         return;
     }
+    takeKey(*key);
+}
+
+void SettingsWindow::stopAwaiting()
+{
+    awaiting_.reset();
+    say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
+    showKeys();
+}
+
+void SettingsWindow::takeKey(const std::string& key)
+{
+    const KeyAction action = *awaiting_;
     for (KeyAction other : allActions()) {
         const auto& keys = settings_.keysOf(other);
         const bool mine = other == action && taken_ > 0;
-        if ((other != action || mine) && std::find(keys.begin(), keys.end(), *key) != keys.end()) {
-            say([key = *key, other] {
+        if ((other != action || mine) && std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            say([key, other] {
                 return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Nyomj meg egy másikat."))
                     .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
             });
@@ -398,9 +456,9 @@ void SettingsWindow::take(const QKeyEvent& event)
     }
     auto& keys = settings_.keysOf(action);
     if (taken_ == 0)
-        keys = {*key};
+        keys = {key};
     else
-        keys.push_back(*key);
+        keys.push_back(key);
     ++taken_;
     if (taken_ == static_cast<int>(kKeysPerAction)) {
         awaiting_.reset();

@@ -2,7 +2,9 @@
 // with a line on what it does, in the player's language, and the keys of each action,
 // given by pressing them. Used with the keyboard alone: Tab and the arrows
 // move between the controls, Space or Return presses a button, Escape
-// leaves without a change (or, while a key is awaited, stops awaiting it).
+// leaves without a change (or, while a key is awaited, stops awaiting it;
+// held until it repeats, it is the key given). Delete or Backspace on an
+// action's button gives that action its own default keys back.
 // The game stands still behind it, and a line at its top says so; nothing
 // of the game is set up again when it closes.
 #pragma once
@@ -85,8 +87,13 @@ private:
     void say(Words words);
     void retranslate();
     void await(KeyAction action);
-    // The key pressed while one was awaited for `awaiting_`.
+    // A key pressed or let go while one was awaited for `awaiting_`.
     void take(const QKeyEvent& event);
+    void takeKey(const std::string& key);
+    // Escape tapped while a key was awaited: one key is enough, or none.
+    void stopAwaiting();
+    // The action's own default keys again, unless another action has one.
+    void backToDefault(KeyAction action);
     void showKeys();
 
     std::function<void(const Settings&)> chosen_;
@@ -113,6 +120,9 @@ private:
     // Keys taken for it so far in this await: the first replaces its keys,
     // a second joins it.
     int taken_ = 0;
+    // Escape is down while a key is awaited: let go, it stops the await;
+    // held until the desktop repeats it, it is the key given.
+    bool escapeDown_ = false;
 };
 
 } // namespace zardavi

@@ -504,10 +504,6 @@ Back information, there Start settings.
         <translation>Save</translation>
     </message>
     <message>
-        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse.</source>
-        <translation>The keys: press an action&apos;s button, then the key (or two, one after the other) you want to do it with from now on. Esc: one key will do, or cancel.</translation>
-    </message>
-    <message>
         <source>A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a játékvezérlőn azt a gombot (vagy kettőt); ugyanaz a gomb újra: egy elég.</source>
         <translation>The gamepad&apos;s buttons: press an action&apos;s button, then that button on the gamepad (or two); the same button again: one will do.</translation>
     </message>
@@ -576,10 +572,6 @@ Back information, there Start settings.
         <translation>%1: the second button too, or the same again if one will do.</translation>
     </message>
     <message>
-        <source>%1: nyomd meg az új billentyűt (Esc: mégse).</source>
-        <translation>%1: press the new key (Esc: cancel).</translation>
-    </message>
-    <message>
         <source>Maradt a régi gomb.</source>
         <translation>The old button stays.</translation>
     </message>
@@ -610,6 +602,22 @@ Back information, there Start settings.
     <message>
         <source>A játék szünetel; a p folytatja.</source>
         <translation>The game is paused; p resumes it.</translation>
+    </message>
+    <message>
+        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse; lenyomva tartva maga az Esc lesz a billentyű. Delete a művelet gombján: a művelet eredeti billentyűi.</source>
+        <translation>The keys: press an action&apos;s button, then the key (or two, one after the other) you want to do it with from now on. Esc: one key will do, or cancel; held down, Esc itself is the key. Delete on an action&apos;s button: that action&apos;s own keys again.</translation>
+    </message>
+    <message>
+        <source>%1: nyomd meg az új billentyűt (Esc: mégse; lenyomva tartva: az Esc).</source>
+        <translation>%1: press the new key (Esc: cancel; held down: Esc itself).</translation>
+    </message>
+    <message>
+        <source>A(z) %1 már foglalt: %2. Előbb ott adj másikat.</source>
+        <translation>%1 is taken already: %2. Give that one another key first.</translation>
+    </message>
+    <message>
+        <source>%1: újra az eredeti billentyűi.</source>
+        <translation>%1: its own keys again.</translation>
     </message>
 </context>
 <context>

@@ -472,10 +472,6 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a játékvezérlőn azt a gombot (vagy kettőt); ugyanaz a gomb újra: egy elég.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -544,10 +540,6 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: nyomd meg az új billentyűt (Esc: mégse).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Maradt a régi gomb.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -577,6 +569,22 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>A játék szünetel; a p folytatja.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse; lenyomva tartva maga az Esc lesz a billentyű. Delete a művelet gombján: a művelet eredeti billentyűi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nyomd meg az új billentyűt (Esc: mégse; lenyomva tartva: az Esc).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A(z) %1 már foglalt: %2. Előbb ott adj másikat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: újra az eredeti billentyűi.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

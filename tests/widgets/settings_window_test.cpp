@@ -8,6 +8,7 @@
 #include "shell/SettingsFile.h"
 #include "tests/widgets/Keyboard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -49,6 +50,36 @@ protected:
     void pressFocused() { press(Qt::Key_Space); }
 
     void focusKeysOf(KeyAction action) { shell.settingsWindow().keysButton(action)->setFocus(); }
+
+    // A key as the desktop sends it to the control with the focus.
+    void send(QEvent::Type type, Qt::Key key, bool repeat = false)
+    {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
+    // Escape held until the desktop repeats it, then let go.
+    void holdEscape()
+    {
+        send(QEvent::KeyPress, Qt::Key_Escape);
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, Qt::Key_Escape, true);
+            send(QEvent::KeyPress, Qt::Key_Escape, true);
+        }
+        send(QEvent::KeyRelease, Qt::Key_Escape);
+    }
+    // Escape tapped: pressed and let go.
+    void tapEscape()
+    {
+        send(QEvent::KeyPress, Qt::Key_Escape);
+        send(QEvent::KeyRelease, Qt::Key_Escape);
+    }
+    void give(KeyAction action, std::initializer_list<Qt::Key> keys)
+    {
+        focusKeysOf(action);
+        pressFocused();
+        for (Qt::Key key : keys)
+            key == Qt::Key_Escape ? holdEscape() : press(key);
+    }
 };
 
 TEST_F(SettingsWindowTest, HoldsTheGameWhileOpenAndGivesItBackAsItWas)
@@ -119,6 +150,53 @@ TEST_F(SettingsWindowTest, KeysAreGivenByPressingThemAndOneInUseIsRefused)
     EXPECT_EQ(game.Image2.left(), left - 5) << "a is launch's now";
     const SettingsFromFile kept = loadSettingsFile(path.toStdString());
     EXPECT_EQ(kept.settings.keysOf(KeyAction::Left), std::vector<std::string>{"J"});
+}
+
+// Escape, which stops an await when tapped, is given when held; Delete on
+// an action's button gives that action alone its defaults back, unless
+// another action holds one of them.
+TEST_F(SettingsWindowTest, EscapeCanBeGivenAndEachActionGoesBackToItsOwnDefault)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    SettingsWindow& window = shell.settingsWindow();
+    const auto keysOf = [&](KeyAction action) { return window.settings().keysOf(action); };
+    give(KeyAction::LeaveFullScreen, {Qt::Key_F9});
+    tapEscape();
+    EXPECT_EQ(keysOf(KeyAction::LeaveFullScreen), std::vector<std::string>{"F9"});
+    give(KeyAction::Pause, {Qt::Key_Escape});
+    EXPECT_TRUE(window.awaitingKey()) << "Esc taken as the first key, a second may follow";
+    EXPECT_TRUE(window.isVisible()) << "held Escape's repeats closed nothing";
+    tapEscape();
+    EXPECT_FALSE(window.awaitingKey());
+    EXPECT_EQ(keysOf(KeyAction::Pause), std::vector<std::string>{"Esc"});
+    EXPECT_EQ(window.keysButton(KeyAction::Pause)->text(), QStringLiteral("Esc"));
+
+    // Esc back to leaving full screen: first away from the pause.
+    focusKeysOf(KeyAction::LeaveFullScreen);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(window.answer()->text().contains(QString::fromUtf8("foglalt: Szünet"))) << window.answer()->text().toStdString();
+    EXPECT_EQ(keysOf(KeyAction::LeaveFullScreen), std::vector<std::string>{"F9"});
+    give(KeyAction::Left, {Qt::Key_J});
+    tapEscape();
+    focusKeysOf(KeyAction::Pause);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(keysOf(KeyAction::Pause), defaultKeys(KeyAction::Pause));
+    give(KeyAction::LeaveFullScreen, {Qt::Key_Escape});
+    tapEscape();
+    EXPECT_EQ(keysOf(KeyAction::LeaveFullScreen), std::vector<std::string>{"Esc"});
+    EXPECT_EQ(keysOf(KeyAction::Left), std::vector<std::string>{"J"}) << "the others' keys stay";
+    EXPECT_TRUE(window.isVisible());
+
+    // A tapped Escape still leaves the old key.
+    give(KeyAction::Quit, {});
+    tapEscape();
+    EXPECT_EQ(keysOf(KeyAction::Quit), defaultKeys(KeyAction::Quit));
+    EXPECT_EQ(window.answer()->text(), QString::fromUtf8("Maradt a régi billentyű."));
+    focusKeysOf(KeyAction::Left);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(waitForKeyboard(shell.gameWindow())) << "Escape, not awaited, leaves the window";
 }
 
 TEST_F(SettingsWindowTest, DefaultKeysBringBackTheDesigns)
