@@ -299,6 +299,9 @@ TForm3& QtShell::form3()
 {
     if (!form3_) {
         form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
+        // The settings key opens the settings over it too, as the pad's
+        // Start does there; its own button keeps Space and Return.
+        new SettingsKey(*form3_, keyMap_, [this] { showSettings(); });
         showKeysInForce();
     }
     return *form3_;

@@ -284,12 +284,12 @@ Back information, there Start settings.
         <translation>Gamepad : D-pad, A : Missile, Start : Pause</translation>
     </message>
     <message>
-        <source>További billentyűk:</source>
-        <translation>More keys:</translation>
-    </message>
-    <message>
         <source>Saját billentyűk:</source>
         <translation>Your own keys:</translation>
+    </message>
+    <message>
+        <source>További billentyűk a játékban:</source>
+        <translation>More keys in the game:</translation>
     </message>
 </context>
 <context>
@@ -631,7 +631,8 @@ Back information, there Start settings.
     <name>TForm3</name>
     <message>
         <source>Kilépés</source>
-        <translation>Quit</translation>
+        <extracomment>The window&apos;s one button, 73 pixels wide: it closes this window and returns to the game, never ends the game.</extracomment>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Irányítás:   &apos; w &apos; : Előre</source>

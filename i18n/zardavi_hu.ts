@@ -252,11 +252,11 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>További billentyűk:</source>
+        <source>Saját billentyűk:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saját billentyűk:</source>
+        <source>További billentyűk a játékban:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -599,6 +599,7 @@ Back információ, ott Start beállítások.
     <name>TForm3</name>
     <message>
         <source>Kilépés</source>
+        <extracomment>The window&apos;s one button, 73 pixels wide: it closes this window and returns to the game, never ends the game.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
