@@ -1,5 +1,6 @@
 #include "app/SettingsWindow.h"
 
+#include "app/FocusMark.h"
 #include "app/KeyName.h"
 #include "shell/KeyNames.h"
 #include "shell/KeysText.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -94,7 +96,6 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     auto* keys = new QFormLayout;
     for (KeyAction action : allActions()) {
         auto* button = new QPushButton;
-        button->setAutoDefault(false);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, action] { await(action); });
         keyButtons_[static_cast<std::size_t>(action)] = button;
@@ -110,7 +111,6 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     auto* pad = new QFormLayout;
     for (PadAction action : allPadActions()) {
         auto* button = new QPushButton;
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, action] {
             awaiting_.reset();
             awaitingButton_ = action;
@@ -129,7 +129,6 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         pad->addRow(name, button);
     }
     layout->addLayout(pad);
-    defaultKeys_->setAutoDefault(false);
     connect(defaultKeys_, &QPushButton::clicked, this, [this] {
         for (KeyAction action : allActions())
             settings_.keysOf(action) = defaultKeys(action);
@@ -204,14 +203,16 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
     QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     written(cancel, ZARDAVI_TEXT("SettingsWindow", "Mégse"));
-    cancel->setAutoDefault(false);
-    save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
         chosen_(settings_);
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     whole->addWidget(buttons);
+    // Return presses the button with the focus, as Space does; elsewhere
+    // it saves, the default button's frame showing it.
+    save_->setDefault(true);
+    focusMark_ = new FocusMark(this);
     retranslate();
 }
 
@@ -269,10 +270,28 @@ void SettingsWindow::showWith(const Settings& current, bool resumesGame)
     // Over the game, which stands still behind it; the game window takes
     // no keys meanwhile.
     setWindowModality(Qt::WindowModal);
+    centreOnParent();
     show();
     raise();
     activateWindow();
     keyButtons_[0]->setFocus();
+}
+
+void SettingsWindow::centreOnParent()
+{
+    const QWidget* over = parentWidget();
+    if (!over)
+        return;
+    adjustSize();
+    QRect place(QPoint(), frameGeometry().size().expandedTo(size()));
+    place.moveCenter(over->frameGeometry().center());
+    // Whole on the screen, where the game window is at its corner.
+    if (const QScreen* screen = over->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+    }
+    move(place.topLeft());
 }
 
 void SettingsWindow::showKeys()
@@ -285,10 +304,14 @@ void SettingsWindow::showKeys()
             named << QString::fromStdString(button);
         padButton(action)->setText(named.join(QStringLiteral(", ")));
     }
+    // What is awaited shows as "…", after the key or button taken first.
+    const auto awaited = [this](QPushButton* button) {
+        button->setText(taken_ ? button->text() + QStringLiteral(", …") : QStringLiteral("…"));
+    };
     if (awaiting_)
-        keysButton(*awaiting_)->setText(QStringLiteral("…"));
+        awaited(keysButton(*awaiting_));
     if (awaitingButton_)
-        padButton(*awaitingButton_)->setText(QStringLiteral("…"));
+        awaited(padButton(*awaitingButton_));
 }
 
 void SettingsWindow::padButtonPressed(const std::string& name)
@@ -397,11 +420,11 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
     // Escape held after it was taken as a key must not close the window.
     if (event->key() == Qt::Key_Escape && event->isAutoRepeat())
         return;
-    // Escape leaves without a change; Return saves only on its button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
+    // While the pad's button is awaited only the pad answers: Return saves
+    // nothing then.
+    if (awaitingButton_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         return;
-    }
+    // Escape leaves without a change, Return saves.
     QDialog::keyPressEvent(event);
 }
 

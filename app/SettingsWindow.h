@@ -1,7 +1,8 @@
 // The settings window ("Beállítások"): every setting of zardavi.conf, each
 // with a line on what it does, in the player's language, and the keys of each action,
 // given by pressing them. Used with the keyboard alone: Tab and the arrows
-// move between the controls, Space or Return presses a button, Escape
+// move between the controls, with a frame around the one that has the
+// keyboard; Space or Return presses a button (Return elsewhere saves), Escape
 // leaves without a change (or, while a key is awaited, stops awaiting it;
 // held until it repeats, it is the key given). Delete or Backspace on an
 // action's button gives that action its own default keys back.
@@ -28,6 +29,8 @@ class QPushButton;
 
 namespace zardavi {
 
+class FocusMark;
+
 class SettingsWindow final : public QDialog {
 public:
     // `chosen` hears the settings when the player saves them.
@@ -52,6 +55,8 @@ public:
     // the save button: for a test to press.
     QPushButton* keysButton(KeyAction action) const { return keyButtons_[static_cast<std::size_t>(action)]; }
     QLabel* answer() const { return answer_; }
+    // The frame around the control with the keyboard.
+    const FocusMark* focusMark() const { return focusMark_; }
     // The line that says the game stands still.
     QLabel* gameHeld() const { return gameHeld_; }
     QPushButton* saveButton() const { return save_; }
@@ -95,6 +100,8 @@ private:
     // The action's own default keys again, unless another action has one.
     void backToDefault(KeyAction action);
     void showKeys();
+    // On the game window's middle, whole on its screen.
+    void centreOnParent();
 
     std::function<void(const Settings&)> chosen_;
     Settings settings_;
@@ -114,6 +121,7 @@ private:
     QPushButton* save_;
     QLabel* answer_;
     QLabel* gameHeld_;
+    FocusMark* focusMark_ = nullptr;
     bool resumesGame_ = true;
     // The action whose key is awaited, if any.
     std::optional<KeyAction> awaiting_;

@@ -2,6 +2,7 @@
 // F3 opens it over the game, which stands still behind it, keys are given by pressing them (one in
 // use is refused), the rest saves into the file and is in force at once,
 // and closing it sets nothing of the game up again.
+#include "app/FocusMark.h"
 #include "app/Language.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -197,6 +199,95 @@ TEST_F(SettingsWindowTest, EscapeCanBeGivenAndEachActionGoesBackToItsOwnDefault)
     EXPECT_EQ(keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
     press(Qt::Key_Escape);
     EXPECT_TRUE(waitForKeyboard(shell.gameWindow())) << "Escape, not awaited, leaves the window";
+}
+
+// As dialogs are used: Return on a button presses it, as Space does, a frame
+// follows the focus, the key taken first shows while the second is awaited,
+// and Return elsewhere saves.
+TEST_F(SettingsWindowTest, WorksByKeyboardAsDialogsDo)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    SettingsWindow& window = shell.settingsWindow();
+    const FocusMark* mark = window.focusMark();
+    ASSERT_NE(mark, nullptr);
+    for (QWidget* control : std::initializer_list<QWidget*>{window.keysButton(KeyAction::Right), window.speedBox(),
+                                                            window.muteBox(), window.saveButton()}) {
+        control->setFocus();
+        EXPECT_EQ(mark->marked(), control);
+        EXPECT_TRUE(mark->isVisible());
+        const QRect around(mark->mapTo(&window, QPoint(0, 0)), mark->size());
+        EXPECT_TRUE(around.contains(QRect(control->mapTo(&window, QPoint(0, 0)), control->size())));
+    }
+    // Seen: the frame's colour around the button, over the window's own.
+    focusKeysOf(KeyAction::Right);
+    QPushButton* right = window.keysButton(KeyAction::Right);
+    const QImage seen = window.grab().toImage();
+    const QPoint corner = right->mapTo(&window, QPoint(-2, right->height() / 2));
+    EXPECT_EQ(seen.pixelColor(corner * seen.devicePixelRatio()), window.palette().color(QPalette::Highlight));
+
+    press(Qt::Key_Return);
+    EXPECT_TRUE(window.awaitingKey()) << "Return starts a capture";
+    press(Qt::Key_L);
+    EXPECT_EQ(right->text(), QString::fromUtf8("l, …")) << "the first key, and the second awaited";
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window.awaitingKey());
+    EXPECT_EQ(window.settings().keysOf(KeyAction::Right), (std::vector<std::string>{"L", "Return"}));
+
+    window.speedBox()->setFocus();
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow())) << "Return on the speed saved";
+    const SettingsFromFile kept = loadSettingsFile(path.toStdString());
+    EXPECT_EQ(kept.settings.speed, 75);
+    EXPECT_EQ(kept.settings.keysOf(KeyAction::Right), (std::vector<std::string>{"L", "Return"}));
+}
+
+// A language chosen in the window re-writes all of it at once: the answer
+// line and the key awaited too.
+TEST_F(SettingsWindowTest, EveryTextIsWrittenAgainInTheLanguageChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    SettingsWindow& window = shell.settingsWindow();
+    give(KeyAction::Left, {});
+    tapEscape();
+    ASSERT_EQ(window.answer()->text(), QString::fromUtf8("Maradt a régi billentyű."));
+    window.languageBox()->setCurrentIndex(window.languageBox()->findData(QStringLiteral("en")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.answer()->text() == QStringLiteral("The old key stays."); }, 5000))
+        << window.answer()->text().toStdString();
+    EXPECT_EQ(window.keysButton(KeyAction::Left)->text(), QStringLiteral("a, left arrow"));
+    give(KeyAction::Left, {Qt::Key_Left});
+    window.languageBox()->setCurrentIndex(window.languageBox()->findData(QStringLiteral("hu")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.keysButton(KeyAction::Left)->text() == QString::fromUtf8("bal nyíl, …"); }, 5000))
+        << window.keysButton(KeyAction::Left)->text().toStdString();
+    EXPECT_TRUE(window.answer()->text().startsWith(QString::fromUtf8("Balra: nyomd meg a második"))) << window.answer()->text().toStdString();
+    tapEscape();
+    press(Qt::Key_Escape);
+}
+
+// Wherever it was left, the window opens again on the game window's middle,
+// or as near it as the screen allows (the offscreen screen is 800 x 600).
+TEST_F(SettingsWindowTest, OpensCentredOnTheGameWindowAndWholeOnTheScreen)
+{
+    const QRect screen = shell.gameWindow().screen()->availableGeometry();
+    for (const QPoint& game : {QPoint(-112, -84), QPoint(40, 30)}) {
+        shell.gameWindow().move(game);
+        for (int showing = 0; showing < 2; ++showing) {
+            ASSERT_NO_FATAL_FAILURE(open());
+            SettingsWindow& window = shell.settingsWindow();
+            const QRect placed = window.frameGeometry();
+            EXPECT_TRUE(screen.contains(placed)) << "showing " << showing;
+            const QPoint off = placed.center() - shell.gameWindow().frameGeometry().center();
+            // Before its first showing the frame's width is not known yet.
+            if (game.x() < 0)
+                EXPECT_TRUE(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3)
+                    << "showing " << showing << ": off by " << off.x() << ", " << off.y();
+            else
+                EXPECT_EQ(placed.right(), screen.right()) << "as near the middle as it goes";
+            window.move(300, 200);
+            press(Qt::Key_Escape);
+            ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+        }
+    }
 }
 
 TEST_F(SettingsWindowTest, DefaultKeysBringBackTheDesigns)
