@@ -5,6 +5,7 @@
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/NoticeRooms.h"
 #include "app/Language.h"
 #include "app/ResultsText.h"
 #include "app/SettingsKey.h"
@@ -33,8 +34,6 @@ namespace zardavi {
 
 namespace {
 
-// Under the end texts ("Kilépés: \" q \"" stands at 296), in the scene's pixels.
-constexpr double kEndLineFromTop = 340;
 constexpr const char* kNoVictoryYet = ZARDAVI_TEXT("QtShell", "Még nincs megőrzött győzelem");
 
 QString noVictoryYet()
@@ -89,8 +88,8 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     , inFile_(settings)
     , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
     , window_(session_->game(), pictures_, *session_)
-    , notice_(new Notice(window_.view()))
-    , endLine_(new Notice(window_.view(), kEndLineFromTop))
+    , notice_(new Notice(window_.view(), kMomentRoom.room, kMomentRoom.textPixels))
+    , endLine_(new Notice(window_.view(), kEndLineRoom.room, kEndLineRoom.textPixels))
     , kept_(gamesFolder.isEmpty() ? nullptr
                                   : std::make_unique<KeptGames>(gamesFolder.toStdString(), settings.speed,
                                                                 [](const std::string& line) {
@@ -100,7 +99,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
     , steadySteering_(new SteadySteeringFilter(window_, *session_, keyMap_, gameClock_, clock_,
                                                [this] { window_.view().paintIfDue(); }))
-    , speedNote_(new SpeedNote(&window_))
+    , speedNote_(new SpeedNote(window_.view()))
 {
     frames_ = WaylandFrames::take(window_);
     if (frames_)

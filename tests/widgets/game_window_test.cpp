@@ -1,6 +1,7 @@
 // The game window on the desktop: its place and size, which typed input
 // reaches the game, activation at the first showing, and the close paths.
 #include "app/GameWindow.h"
+#include "app/NoticeRooms.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
 #include "shell/Activation.h"
@@ -385,9 +386,9 @@ TEST(QtShellTest, MSwitchesTheSoundShowsItAndRemembersIt)
     EXPECT_TRUE(shell.sound().muted());
     EXPECT_EQ(shell.notice().text(), QString::fromUtf8("Hang: ki"));
     EXPECT_TRUE(loadMuted(setting));
-    // Centred at the top of the scene, and gone after a moment.
-    EXPECT_NEAR(shell.notice().geometry().center().x(), SceneView::kSceneRect.center().x(), 1);
-    EXPECT_LT(shell.notice().geometry().top(), 40);
+    // In the top bar, in the room between the hits and the lives, and gone
+    // after a moment.
+    EXPECT_TRUE(kMomentRoom.room.contains(shell.notice().inScene()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.notice().isHidden(); }, 30 * Notice::kShownMillis));
 }
 
