@@ -430,5 +430,19 @@ TEST(QtShellTest, TheEnemyDescendsInRealTime)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.session().game().Image3.top() - top >= 6; }, 10000));
 }
 
+// A replay watched looks like the game it shows: the window without a
+// frame, at the same place and size.
+TEST(WatchWindowTest, IsPlacedAndFramedAsTheGameWindow)
+{
+    QtShell shell;
+    shell.start();
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    WatchWindow watch(Replay{}, QStringLiteral("none.zardavi-replay"), [] {});
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    EXPECT_EQ(watch.windowFlags(), shell.gameWindow().windowFlags());
+    EXPECT_EQ(watch.frameGeometry(), shell.gameWindow().frameGeometry());
+}
+
 } // namespace
 } // namespace zardavi
