@@ -203,6 +203,80 @@ Back information, there Start settings.
     </message>
 </context>
 <context>
+    <name>KeptFile</name>
+    <message>
+        <source>a link nem követhető: %1</source>
+        <translation>cannot follow the link: %1</translation>
+    </message>
+    <message>
+        <source>mappa</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>eszköz</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>foglalat</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>valami más</source>
+        <translation>something else</translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem %1</source>
+        <translation>not a regular file but %1</translation>
+    </message>
+    <message>
+        <source>nem nézhető meg: %1</source>
+        <translation>cannot look at it: %1</translation>
+    </message>
+    <message>
+        <source>semmire sem mutató szimbolikus link</source>
+        <translation>a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>a szimbolikus link nem közönséges fájlra mutat, hanem: %1</source>
+        <translation>a symbolic link to %1, not to a regular file</translation>
+    </message>
+    <message>
+        <source>a(z) %1 mappa nem hozható létre: %2</source>
+        <translation>cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>hosszabb %1 bájtnál</source>
+        <translation>longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>nem hozható létre új fájl itt: %1: %2</source>
+        <translation>cannot make a new file in %1: %2</translation>
+    </message>
+    <message>
+        <source>nem írható</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>nem írható ki a lemezre</source>
+        <translation>cannot write it to the disk</translation>
+    </message>
+    <message>
+        <source>az új fájl nem tehető a helyére</source>
+        <translation>cannot put the new file in place</translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>nincs ilyen fájl</source>
+        <translation>no such file</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>bal nyíl</source>
@@ -361,6 +435,117 @@ Back information, there Start settings.
     <message>
         <source>Az időzítő nem indítható: %1</source>
         <translation>The game&apos;s timer cannot be started: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayFile</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>nem Zardavi-visszajátszás</source>
+        <translation>not a Zardavi replay</translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta (%1. formátum)</source>
+        <translation>made by a newer version of the game (format %1)</translation>
+    </message>
+    <message>
+        <source>hiányzik a játék változata</source>
+        <translation>expected the game&apos;s version</translation>
+    </message>
+    <message>
+        <source>hiányzik a dátum</source>
+        <translation>expected the date</translation>
+    </message>
+    <message>
+        <source>hiányzik, hogyan ért véget a játék</source>
+        <translation>expected how the game ended</translation>
+    </message>
+    <message>
+        <source>hiányzik a játék hossza</source>
+        <translation>expected the game&apos;s duration</translation>
+    </message>
+    <message>
+        <source>hiányzik, meddig tart a felvétel (a játéknál nem rövidebb)</source>
+        <translation>expected how long the record goes on, no shorter than the game</translation>
+    </message>
+    <message>
+        <source>hiányzik a megmaradt életek száma</source>
+        <translation>expected the lives left</translation>
+    </message>
+    <message>
+        <source>hiányzik a kilövések száma</source>
+        <translation>expected the launches</translation>
+    </message>
+    <message>
+        <source>hiányzik az események száma (legfeljebb %1)</source>
+        <translation>expected the number of events, at most %1</translation>
+    </message>
+    <message>
+        <source>a visszajátszás előbb ér véget, mint az eseményei</source>
+        <translation>the replay ends before its events do</translation>
+    </message>
+    <message>
+        <source>a játékban nincs ilyen esemény</source>
+        <translation>an event the game never makes</translation>
+    </message>
+    <message>
+        <source>hiányzik az esemény ideje</source>
+        <translation>expected the event&apos;s time</translation>
+    </message>
+    <message>
+        <source>visszafelé halad az idő</source>
+        <translation>the time goes backwards</translation>
+    </message>
+    <message>
+        <source>rossz alakú esemény</source>
+        <translation>an event of the wrong shape</translation>
+    </message>
+    <message>
+        <source>hibás billentyűnév</source>
+        <translation>a key&apos;s name that is malformed</translation>
+    </message>
+    <message>
+        <source>hibás begépelt szöveg</source>
+        <translation>a typed text that is malformed</translation>
+    </message>
+    <message>
+        <source>a felvétel rövidebb az eseményeinél</source>
+        <translation>the record is shorter than its events</translation>
+    </message>
+    <message>
+        <source>hiányzik a mérések száma (legfeljebb %1)</source>
+        <translation>expected the number of readings, at most %1</translation>
+    </message>
+    <message>
+        <source>hiányzik egy mérés</source>
+        <translation>expected a reading</translation>
+    </message>
+    <message>
+        <source>hiányzik az ellenőrzések száma (eseményenként legfeljebb egy)</source>
+        <translation>expected the number of checks, at most one an event</translation>
+    </message>
+    <message>
+        <source>hiányzik egy ellenőrzés</source>
+        <translation>expected a check</translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak az ellenőrzések</source>
+        <translation>the checks are out of order</translation>
+    </message>
+    <message>
+        <source>hiányzik a visszajátszás vége</source>
+        <translation>expected the end of the replay</translation>
+    </message>
+    <message>
+        <source>a visszajátszás vége után még van valami</source>
+        <translation>more after the end of the replay</translation>
+    </message>
+    <message>
+        <source>hosszabb bármely visszajátszásnál, amelyet a játék ír</source>
+        <translation>longer than any replay the game writes</translation>
     </message>
 </context>
 <context>
@@ -625,6 +810,101 @@ Back information, there Start settings.
     <message>
         <source>Sebesség: %1 %</source>
         <translation>Speed: %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>nincs ilyen fájl vagy mappa</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>nincs hozzá jogosultság</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>a művelet nem engedélyezett</source>
+        <translation>the operation is not permitted</translation>
+    </message>
+    <message>
+        <source>megtelt a lemez</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>elfogyott a lemezkvóta</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>túl nagy a fájl</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>csak olvasható fájlrendszer</source>
+        <translation>a read-only file system</translation>
+    </message>
+    <message>
+        <source>mappa, nem fájl</source>
+        <translation>a folder, not a file</translation>
+    </message>
+    <message>
+        <source>az útvonal egy része nem mappa</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>túl sok szimbolikus link egymás után</source>
+        <translation>too many symbolic links in a row</translation>
+    </message>
+    <message>
+        <source>túl hosszú név</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>már létezik</source>
+        <translation>it exists already</translation>
+    </message>
+    <message>
+        <source>foglalt</source>
+        <translation>busy</translation>
+    </message>
+    <message>
+        <source>bemeneti-kimeneti hiba</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl a rendszerben</source>
+        <translation>too many open files in the system</translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>átmenetileg nem lehetséges</source>
+        <translation>not possible for the moment</translation>
+    </message>
+    <message>
+        <source>megszakítva</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>érvénytelen érték</source>
+        <translation>an invalid value</translation>
+    </message>
+    <message>
+        <source>a kapcsolatot visszautasították</source>
+        <translation>the connection was refused</translation>
+    </message>
+    <message>
+        <source>lejárt az idő</source>
+        <translation>timed out</translation>
+    </message>
+    <message>
+        <source>%1. rendszerhiba (%2)</source>
+        <translation>system error %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,80 @@ Back információ, ott Start beállítások.
     </message>
 </context>
 <context>
+    <name>KeptFile</name>
+    <message>
+        <source>a link nem követhető: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eszköz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foglalat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valami más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem nézhető meg: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semmire sem mutató szimbolikus link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a szimbolikus link nem közönséges fájlra mutat, hanem: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a(z) %1 mappa nem hozható létre: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb %1 bájtnál</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem hozható létre új fájl itt: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem írható</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem írható ki a lemezre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az új fájl nem tehető a helyére</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>nincs ilyen fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>bal nyíl</source>
@@ -328,6 +402,117 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Az időzítő nem indítható: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReplayFile</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem Zardavi-visszajátszás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta (%1. formátum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a játék változata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a dátum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik, hogyan ért véget a játék</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a játék hossza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik, meddig tart a felvétel (a játéknál nem rövidebb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a megmaradt életek száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a kilövések száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az események száma (legfeljebb %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a visszajátszás előbb ér véget, mint az eseményei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játékban nincs ilyen esemény</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az esemény ideje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visszafelé halad az idő</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz alakú esemény</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás billentyűnév</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás begépelt szöveg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a felvétel rövidebb az eseményeinél</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a mérések száma (legfeljebb %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik egy mérés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az ellenőrzések száma (eseményenként legfeljebb egy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik egy ellenőrzés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak az ellenőrzések</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a visszajátszás vége</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a visszajátszás vége után még van valami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb bármely visszajátszásnál, amelyet a játék ír</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -592,6 +777,101 @@ Back információ, ott Start beállítások.
     <name>SpeedNote</name>
     <message>
         <source>Sebesség: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemError</name>
+    <message>
+        <source>nincs ilyen fájl vagy mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nincs hozzá jogosultság</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a művelet nem engedélyezett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>megtelt a lemez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elfogyott a lemezkvóta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl nagy a fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csak olvasható fájlrendszer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mappa, nem fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az útvonal egy része nem mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok szimbolikus link egymás után</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl hosszú név</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>már létezik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foglalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bemeneti-kimeneti hiba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl a rendszerben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>átmenetileg nem lehetséges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>megszakítva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>érvénytelen érték</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a kapcsolatot visszautasították</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lejárt az idő</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. rendszerhiba (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

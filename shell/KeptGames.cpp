@@ -2,6 +2,7 @@
 
 #include "shell/KeptFile.h"
 #include "shell/SystemError.h"
+#include "text/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -155,9 +156,9 @@ std::variant<Replay, std::string> KeptGames::readReplayFile(const std::string& p
     const KeptContents kept = readKeptFile(path, kMostReplayBytes);
     switch (kept.found) {
     case KeptContents::Found::Nothing:
-        return std::string("no such file");
+        return translated("KeptGames", "nincs ilyen fájl");
     case KeptContents::Found::TooLong:
-        return std::string("longer than any replay the game writes");
+        return translated("ReplayFile", kLongerThanAnyReplay);
     case KeptContents::Found::Unreadable:
         return kept.problem;
     case KeptContents::Found::Contents:
