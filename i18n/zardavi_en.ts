@@ -11,53 +11,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Használat: zardavi [KAPCSOLÓ...]
-Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
-
-  -h, --help        kiírja ezt a súgót, és kilép
-      --version     kiírja a játék változatát, és kilép
-      --fullscreen  teljes képernyőn indul
-      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
-      --language NYELV
-                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
-                    nyelve) vagy en (angol); a beállításokban megőrizhető
-      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
-                    a FÁJL magában is elég
-
-A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
--style) a játék továbbadja a Qt-nek.
-Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
-nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
-Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
-A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
-választja.
-A játék a legjobb eredményeket és a visszajátszásokat a
-~/.local/share/zardavi mappában őrzi.
-</source>
-        <translation>Usage: zardavi [OPTION...]
-Defend the city at night against enemy planes in your fighter.
-
-  -h, --help        print this help and exit
-      --version     print the game&apos;s version and exit
-      --fullscreen  start in full screen
-      --mute        start without sound (the m key turns it off and on)
-      --language LANGUAGE
-                    write in this language this time: hu (Hungarian, the
-                    game&apos;s own) or en (English); the settings can keep it
-      --watch FILE  watch a kept game again (.zardavi-replay);
-                    the FILE alone will do
-
-Qt&apos;s own options (such as -platform, -display, -qwindowgeometry,
--style) are passed on to Qt.
-On a Wayland desktop at scale 1 the game runs through XWayland; at scale 2
-or more, or without XWayland, straight on Wayland, if Qt&apos;s Wayland
-plugin (qt6-wayland) is installed; on an X11 desktop on X11.
--platform xcb always chooses X11, -platform wayland Wayland.
-The game keeps its best results and replays in
-~/.local/share/zardavi.
-</translation>
-    </message>
-    <message>
         <source>Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,
 i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,
 F11 teljes képernyő, F3 beállítások, v a leggyorsabb győzelem
@@ -104,6 +57,55 @@ Back information, there Start settings.
         <source>Saját billentyűk (zardavi.conf), a fentiek helyett:
 </source>
         <translation>Your own keys (zardavi.conf), instead of the above:
+</translation>
+    </message>
+    <message>
+        <source>Használat: zardavi [KAPCSOLÓ...]
+Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
+
+  -h, --help        kiírja ezt a súgót, és kilép
+      --version     kiírja a játék változatát, és kilép
+      --fullscreen  teljes képernyőn indul
+      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
+      --language NYELV
+                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
+                    nyelve) vagy en (angol); a beállításokban megőrizhető
+      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
+                    a FÁJL magában is elég
+
+A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
+-style) a játék továbbadja a Qt-nek.
+Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
+nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
+Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
+A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
+választja.
+A játék a legjobb eredményeket és a visszajátszásokat a(z)
+%1 mappában,
+a beállításokat a(z) %2 fájlban őrzi.
+</source>
+        <translation>Usage: zardavi [OPTION...]
+Defend the city at night against enemy planes in your fighter.
+
+  -h, --help        print this help and exit
+      --version     print the game&apos;s version and exit
+      --fullscreen  start in full screen
+      --mute        start without sound (the m key turns it off and on)
+      --language LANGUAGE
+                    write in this language this time: hu (Hungarian, the
+                    game&apos;s own) or en (English); the settings can keep it
+      --watch FILE  watch a kept game again (.zardavi-replay);
+                    the FILE alone will do
+
+Qt&apos;s own options (such as -platform, -display, -qwindowgeometry,
+-style) are passed on to Qt.
+On a Wayland desktop at scale 1 the game runs through XWayland; at scale 2
+or more, or without XWayland, straight on Wayland, if Qt&apos;s Wayland
+plugin (qt6-wayland) is installed; on an X11 desktop on X11.
+-platform xcb always chooses X11, -platform wayland Wayland.
+The game keeps its best results and replays in
+%1,
+its settings in %2.
 </translation>
     </message>
 </context>

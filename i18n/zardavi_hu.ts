@@ -11,32 +11,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Használat: zardavi [KAPCSOLÓ...]
-Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
-
-  -h, --help        kiírja ezt a súgót, és kilép
-      --version     kiírja a játék változatát, és kilép
-      --fullscreen  teljes képernyőn indul
-      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
-      --language NYELV
-                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
-                    nyelve) vagy en (angol); a beállításokban megőrizhető
-      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
-                    a FÁJL magában is elég
-
-A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
--style) a játék továbbadja a Qt-nek.
-Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
-nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
-Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
-A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
-választja.
-A játék a legjobb eredményeket és a visszajátszásokat a
-~/.local/share/zardavi mappában őrzi.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,
 i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,
 F11 teljes képernyő, F3 beállítások, v a leggyorsabb győzelem
@@ -76,6 +50,33 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Saját billentyűk (zardavi.conf), a fentiek helyett:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Használat: zardavi [KAPCSOLÓ...]
+Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
+
+  -h, --help        kiírja ezt a súgót, és kilép
+      --version     kiírja a játék változatát, és kilép
+      --fullscreen  teljes képernyőn indul
+      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
+      --language NYELV
+                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
+                    nyelve) vagy en (angol); a beállításokban megőrizhető
+      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
+                    a FÁJL magában is elég
+
+A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
+-style) a játék továbbadja a Qt-nek.
+Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
+nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
+Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
+A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
+választja.
+A játék a legjobb eredményeket és a visszajátszásokat a(z)
+%1 mappában,
+a beállításokat a(z) %2 fájlban őrzi.
 </source>
         <translation type="unfinished"></translation>
     </message>

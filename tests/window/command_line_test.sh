@@ -51,6 +51,15 @@ $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: 3. sor: hiányzik a
 --watch|2||zardavi: *--watch*
 EOF_CASES
 
+# The help names the folder and the file in force, where the XDG folders
+# move them.
+XDG_DATA_HOME=$BAD/data XDG_CONFIG_HOME=$BAD/config run --help
+case "$OUT" in *"$BAD/data/zardavi mappában"*"$BAD/config/zardavi/zardavi.conf fájlban"*) ;;
+    *) fail "the help does not name the folders in force: $OUT" ;; esac
+XDG_DATA_HOME=$BAD/data XDG_CONFIG_HOME=$BAD/config run --help --language en
+case "$OUT" in *"replays in"$'\n'"$BAD/data/zardavi,"$'\n'"its settings in $BAD/config/zardavi/zardavi.conf."*) ;;
+    *) fail "the English help does not name the folders in force: $OUT" ;; esac
+
 # Every option of the help is in each manual page's options section, and no
 # other.
 run --help
