@@ -277,6 +277,18 @@ its settings in %2.
         <source>nincs ilyen fájl</source>
         <translation>no such file</translation>
     </message>
+    <message>
+        <source>%1: nem menthető: %2</source>
+        <translation>%1: not saved: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; félretéve %3 néven, a számolás újrakezdődik</source>
+        <translation>%1: %2; kept as %3, counting afresh</translation>
+    </message>
+    <message>
+        <source>%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg</source>
+        <translation>%1: %2; cannot put it aside (%3), results not kept</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -303,6 +315,13 @@ its settings in %2.
     <message>
         <source>Játékvezérlő, %1 : </source>
         <translation>Gamepad, %1 : </translation>
+    </message>
+</context>
+<context>
+    <name>LineProblem</name>
+    <message>
+        <source>%1. sor: %2</source>
+        <translation>line %1: %2</translation>
     </message>
 </context>
 <context>
@@ -403,6 +422,17 @@ its settings in %2.
     </message>
 </context>
 <context>
+    <name>Playback</name>
+    <message>
+        <source>%1-nál a játék több véletlen számot kér, mint amennyi a felvételben van</source>
+        <translation>at %1 the game draws more random numbers than were recorded</translation>
+    </message>
+    <message>
+        <source>%1-nál a játék már nem a felvett</source>
+        <translation>at %1 the game is no longer the one recorded</translation>
+    </message>
+</context>
+<context>
     <name>PulseOutput</name>
     <message>
         <source>nem szól a hang, a játék hang nélkül megy tovább (no sound: %1)</source>
@@ -441,10 +471,6 @@ its settings in %2.
 </context>
 <context>
     <name>ReplayFile</name>
-    <message>
-        <source>%1. sor: %2</source>
-        <translation>line %1: %2</translation>
-    </message>
     <message>
         <source>nem Zardavi-visszajátszás</source>
         <translation>not a Zardavi replay</translation>
@@ -589,6 +615,46 @@ its settings in %2.
     <message>
         <source>Félbehagyva: %1</source>
         <translation>Left unfinished: %1</translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta</source>
+        <translation>made by a newer version of the game</translation>
+    </message>
+    <message>
+        <source>nem a játék eredményei</source>
+        <translation>not the game&apos;s results</translation>
+    </message>
+    <message>
+        <source>hiányzik a(z) %1 száma</source>
+        <translation>expected the count of %1</translation>
+    </message>
+    <message>
+        <source>hiányzik az eredmények vége</source>
+        <translation>expected the end of the results</translation>
+    </message>
+    <message>
+        <source>győzelem vagy a vége hiányzik</source>
+        <translation>expected a victory or the end</translation>
+    </message>
+    <message>
+        <source>hibás győzelem</source>
+        <translation>a victory that is malformed</translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak a győzelmek</source>
+        <translation>the victories are out of order</translation>
+    </message>
+    <message>
+        <source>az eredmények vége után még van valami</source>
+        <translation>more after the end of the results</translation>
+    </message>
+    <message>
+        <source>nem egyeznek a számok</source>
+        <translation>counts that do not add up</translation>
+    </message>
+    <message>
+        <source>hosszabb bármely eredményfájlnál, amelyet a játék ír</source>
+        <translation>longer than any results file the game writes</translation>
     </message>
 </context>
 <context>

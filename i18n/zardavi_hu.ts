@@ -249,6 +249,18 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>nincs ilyen fájl</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: nem menthető: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; félretéve %3 néven, a számolás újrakezdődik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>
@@ -274,6 +286,13 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
     <message>
         <source>Játékvezérlő, %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineProblem</name>
+    <message>
+        <source>%1. sor: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -370,6 +389,17 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
 </context>
 <context>
+    <name>Playback</name>
+    <message>
+        <source>%1-nál a játék több véletlen számot kér, mint amennyi a felvételben van</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-nál a játék már nem a felvett</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PulseOutput</name>
     <message>
         <source>nem szól a hang, a játék hang nélkül megy tovább (no sound thread)</source>
@@ -408,10 +438,6 @@ a beállításokat a(z) %2 fájlban őrzi.
 </context>
 <context>
     <name>ReplayFile</name>
-    <message>
-        <source>%1. sor: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>nem Zardavi-visszajátszás</source>
         <translation type="unfinished"></translation>
@@ -555,6 +581,46 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
     <message>
         <source>Félbehagyva: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem a játék eredményei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a(z) %1 száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az eredmények vége</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>győzelem vagy a vége hiányzik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás győzelem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak a győzelmek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az eredmények vége után még van valami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem egyeznek a számok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb bármely eredményfájlnál, amelyet a játék ír</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -68,7 +68,7 @@ KeptGames::KeptGames(std::string folder, int speedPercent, std::function<void(co
 void KeptGames::write(const std::string& path, const std::string& bytes) const
 {
     if (const auto problem = keepFile(path, bytes))
-        say_(path + ": not saved: " + *problem);
+        say_(withArguments(translated("KeptGames", "%1: nem menthető: %2"), {path, *problem}));
 }
 
 std::optional<std::size_t> KeptGames::keep(const Replay& replay)
@@ -126,9 +126,11 @@ Results KeptGames::readForChange() const
             stamp += c;
     const std::string aside = path + ".bad-" + stamp;
     if (std::rename(path.c_str(), aside.c_str()) == 0)
-        say_(path + ": " + problem + "; kept as " + aside + ", counting afresh");
+        say_(withArguments(translated("KeptGames", "%1: %2; félretéve %3 néven, a számolás újrakezdődik"),
+                           {path, problem, aside}));
     else
-        say_(path + ": " + problem + "; cannot put it aside (" + systemErrorText(errno) + "), results not kept");
+        say_(withArguments(translated("KeptGames", "%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg"),
+                           {path, problem, systemErrorText(errno)}));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ReplayFile.h"
 
+#include "shell/LineProblem.h"
 #include "text/Translatable.h"
 #include "text/Translation.h"
 
@@ -266,10 +267,8 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
     Reader in(text);
     Replay replay;
     GameRecord& r = replay.record;
-    // Why, in the player's language, after the line it went wrong on.
     auto fail = [&in](const char* why, std::string_view argument = {}) {
-        return withArguments(translated("ReplayFile", "%1. sor: %2"),
-                             {std::to_string(in.line()), withArguments(translated("ReplayFile", why), {argument})});
+        return lineProblem(in.line(), "ReplayFile", why, argument);
     };
     // Each header line: its name, then one value.
     auto header = [&](std::string_view name) -> std::optional<std::string_view> {

@@ -14,6 +14,7 @@
 
 #include "shell/KeptGames.h"
 #include "shell/ReplayFile.h"
+#include "shell/Results.h"
 #include "shell/SystemError.h"
 
 #include <QAbstractButton>
@@ -220,8 +221,8 @@ TEST_F(LanguageTest, TheResultsAndTheEndLineInEnglish)
     EXPECT_EQ(endLineFor(GameOutcome::CityTaken, 0, std::nullopt), QStringLiteral("New game: F2"));
 }
 
-// The lines on standard error: a replay that cannot be watched and the
-// system's reasons, in the language chosen.
+// The lines on standard error: a replay that cannot be watched, a results
+// file put aside and the system's reasons, in the language chosen.
 TEST_F(LanguageTest, TheRefusalsOfAReplayAndTheSystemsReasonsInEnglish)
 {
     ASSERT_TRUE(chooseLanguage("en"));
@@ -229,6 +230,7 @@ TEST_F(LanguageTest, TheRefusalsOfAReplayAndTheSystemsReasonsInEnglish)
     EXPECT_EQ(refusal(readReplay("")), "line 1: not a Zardavi replay");
     EXPECT_EQ(refusal(readReplay("zardavi-replay 1\ngame 1\n")), "line 3: expected the date");
     EXPECT_EQ(refusal(KeptGames::readReplayFile("/nonexistent/none.zardavi-replay")), "no such file");
+    EXPECT_EQ(std::get<std::string>(readResults("zardavi-results 1\ngames x\n")), "line 2: expected the count of games");
     EXPECT_EQ(systemErrorText(ENOSPC), "the disk is full");
     EXPECT_EQ(systemErrorText(EACCES), "permission denied");
     const std::string rare = systemErrorText(ENOTSOCK);
