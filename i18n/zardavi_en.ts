@@ -734,7 +734,7 @@ its settings in %2.
         <translation>%1: a setting that cannot be used, its default instead (%2)</translation>
     </message>
     <message>
-        <source>%1: nem menthető (not saved: %2)</source>
+        <source>%1: nem menthető (%2)</source>
         <translation>%1: cannot be saved (%2)</translation>
     </message>
 </context>

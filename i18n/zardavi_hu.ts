@@ -701,7 +701,7 @@ a beállításokat a(z) %2 fájlban őrzi.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: nem menthető (not saved: %2)</source>
+        <source>%1: nem menthető (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
