@@ -1036,4 +1036,31 @@ its settings in %2.
         <translation>THE GAME DEPARTS FROM THE RECORDING  ·  Q: end</translation>
     </message>
 </context>
+<context>
+    <name>WaylandProbe</name>
+    <message>
+        <source>nem beszél Wayland nyelven</source>
+        <translation>does not speak Wayland</translation>
+    </message>
+    <message>
+        <source>bontotta a kapcsolatot</source>
+        <translation>closed the connection</translation>
+    </message>
+    <message>
+        <source>%1 ms alatt nem válaszolt</source>
+        <translation>did not answer within %1 ms</translation>
+    </message>
+    <message>
+        <source>válasz nélkül bontotta a kapcsolatot</source>
+        <translation>closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>túl hosszú név egy foglalathoz</source>
+        <translation>the name is too long for a socket</translation>
+    </message>
+    <message>
+        <source>nem fogad új kapcsolatot</source>
+        <translation>takes no new connection</translation>
+    </message>
+</context>
 </TS>

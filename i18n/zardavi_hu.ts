@@ -1003,4 +1003,31 @@ a beállításokat a(z) %2 fájlban őrzi.
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WaylandProbe</name>
+    <message>
+        <source>nem beszél Wayland nyelven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bontotta a kapcsolatot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms alatt nem válaszolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>válasz nélkül bontotta a kapcsolatot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl hosszú név egy foglalathoz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem fogad új kapcsolatot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
