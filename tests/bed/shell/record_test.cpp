@@ -223,11 +223,11 @@ TEST(GameRecord, AReplayThatNoLongerPlaysAsRecordedSaysWhere)
     };
     const Case cases[] = {
         {"a check that does not hold", [](GameRecord& r) { r.checks[r.checks.size() / 2].hash ^= 1; },
-         "is no longer the one recorded"},
+         "a játék már nem a felvett"},
         {"a draw that differs", [](GameRecord& r) { r.readings[r.readings.size() / 2] += 977; },
-         "is no longer the one recorded"},
+         "a játék már nem a felvett"},
         {"draws missing", [](GameRecord& r) { r.readings.resize(r.readings.size() / 2); },
-         "draws more random numbers than were recorded"},
+         "több véletlen számot kér, mint amennyi a felvételben van"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
