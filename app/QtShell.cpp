@@ -2,17 +2,17 @@
 
 #include "game/Unit1.h"
 
-#include "app/AppTitle.h"
-#include "app/Display.h"
-#include "app/KeptSettings.h"
-#include "app/Language.h"
-#include "shell/ResultsText.h"
-#include "app/SettingsKey.h"
-#include "shell/CommandLine.h"
+#include "windows/AppTitle.h"
+#include "desktop/Display.h"
+#include "desktop/KeptSettings.h"
+#include "desktop/Language.h"
+#include "records/ResultsText.h"
+#include "desktop/SettingsKey.h"
+#include "settings/CommandLine.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
-#include "shell/KeysText.h"
+#include "settings/KeysText.h"
 #include "info/MoreKeys.h"
 #include "text/Translatable.h"
 

@@ -14,9 +14,9 @@ import sys
 
 # The shell's lower part: what the rules are handed. The rest of shell/ (the
 # game session and what it owns) sits above the rules.
-TIME = {"shell/Clock.h", "shell/PausableTime.h", "shell/TimerService.h", "shell/FailureSink.h"}
+TIME = {"time/Clock.h", "time/PausableTime.h", "time/TimerService.h", "time/FailureSink.h"}
 # And the files the game keeps, below whatever keeps one.
-FILES = {"shell/KeptFile.h", "shell/SystemError.h"}
+FILES = {"files/KeptFile.h", "files/SystemError.h"}
 
 # layer: the layers its files may include. A layer is a folder, or "time".
 # The texts' language lies below everything: any layer may write a text.
@@ -72,10 +72,10 @@ def problems(tree):
 
 def self_test():
     """The reading itself: a planted wrong include is seen."""
-    assert layer_of("shell/TimerService.cpp") == "time"
-    assert layer_of("shell/GameSession.h") == "shell"
+    assert layer_of("time/TimerService.cpp") == "time"
+    assert layer_of("session/GameSession.h") == "shell"
     assert "shell" not in BELOW["game"], "the rules may not see the session"
-    assert LOCAL.findall('#include "shell/GameSession.h"') == ["shell/GameSession.h"]
+    assert LOCAL.findall('#include "session/GameSession.h"') == ["session/GameSession.h"]
     assert FOREIGN.findall("#include <QString>") == ["QString"]
 
 

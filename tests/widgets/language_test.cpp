@@ -2,9 +2,9 @@
 // at once when it is chosen, and Hungarian again when that is; no Hungarian
 // is left on screen in English, and no text the game shows in Hungarian is
 // left without its English.
-#include "app/Language.h"
+#include "desktop/Language.h"
 #include "app/QtShell.h"
-#include "shell/ResultsText.h"
+#include "records/ResultsText.h"
 #include "game/Unit1.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"

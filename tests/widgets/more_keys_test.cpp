@@ -1,7 +1,7 @@
 // The keys beyond the memo's seven on the information window: a box of its
 // own beside the memo, written as the memo writes its keys, which leaves the
 // design's controls where and as they are.
-#include "shell/ResultsText.h"
+#include "records/ResultsText.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "info/Unit3.h"

@@ -4,7 +4,7 @@
 // and closing it sets nothing of the game up again.
 #include "app/QtShell.h"
 #include "game/Unit1.h"
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // its row, or the window's edge; or as wide as the Hungarian, where the
 // design's own text takes more), the memo's lines within the memo, the boxes
 // beside it on a screen of the game's size, the settings window on one.
-#include "app/Language.h"
-#include "app/SettingsWindow.h"
+#include "desktop/Language.h"
+#include "windows/SettingsWindow.h"
 #include "game/Messages.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"

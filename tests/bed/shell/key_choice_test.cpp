@@ -2,7 +2,7 @@
 // the first replaces its keys, a second joins them, a key another action
 // has or no key at all is refused and changes nothing; a pad's button the
 // same, where the same button twice says one is enough.
-#include "shell/KeyChoice.h"
+#include "settings/KeyChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The line under a game's end texts, as the player reads it: a victory's
 // time, whether it is a new record or its place among the five, and F2; a
 // defeat only F2; a game that did not end, nothing.
-#include "shell/ResultsText.h"
+#include "records/ResultsText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The keys of a replay watched: p pauses, q and Escape end it, whatever is
 // held with them (the window names the key alone); an auto-repeat and every
 // other key do nothing.
-#include "shell/Watching.h"
+#include "records/Watching.h"
 
 #include <gtest/gtest.h>
 
