@@ -13,7 +13,8 @@ namespace zardavi {
 
 struct KeyChosen {
     enum class Is {
-        // No key the game can be given: press another.
+        // No key the game can be given: press another. (Any button of the
+        // pad's layout can be.)
         NoKey,
         // Another action's (or, the second time, this one's): press another.
         Taken,
