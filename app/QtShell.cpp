@@ -2,18 +2,18 @@
 
 #include "game/Unit1.h"
 
-#include "app/AppTitle.h"
-#include "app/Display.h"
-#include "app/KeptSettings.h"
-#include "app/NoticeRooms.h"
-#include "app/Language.h"
-#include "app/ResultsText.h"
-#include "app/SettingsKey.h"
-#include "shell/CommandLine.h"
+#include "windows/AppTitle.h"
+#include "desktop/Display.h"
+#include "desktop/KeptSettings.h"
+#include "windows/NoticeRooms.h"
+#include "desktop/Language.h"
+#include "records/ResultsText.h"
+#include "desktop/SettingsKey.h"
+#include "settings/CommandLine.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
-#include "shell/KeysText.h"
+#include "settings/KeysText.h"
 #include "info/MoreKeys.h"
 #include "text/Translatable.h"
 
@@ -243,9 +243,9 @@ void QtShell::gameRecorded(const GameRecord& record)
     std::optional<std::size_t> place;
     if (kept_)
         place = kept_->keep({{gameVersion(), KeptGames::utcNow()}, record});
-    if (!endLineFor(record, place).isEmpty())
+    if (!endLineFor(record, place).empty())
         endLine_->showUntilHidden([outcome = record.outcome, duration = record.duration, place] {
-            return endLineFor(outcome, duration, place);
+            return QString::fromStdString(endLineFor(outcome, duration, place));
         });
 }
 

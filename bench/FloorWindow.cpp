@@ -5,7 +5,7 @@
 // player: whatever this program costs, the game cannot cost less on this
 // stack. Qt is set up as the game sets it up.
 //   zardavi-bench-floor SECONDS
-#include "app/Display.h"
+#include "desktop/Display.h"
 #include "bench/Probe.h"
 #include "screen/EmbeddedData.h"
 #include "screen/JpegDecoder.h"

@@ -6,7 +6,7 @@
 //     every-tick: no tick is held back, for comparison
 //   zardavi-bench --spawn PROGRAM ARGS...   (start PROGRAM with the start-up clock)
 // With ZARDAVI_BENCH_FULLSCREEN set the game starts in full screen.
-#include "app/Display.h"
+#include "desktop/Display.h"
 #include "app/QtShell.h"
 #include "bench/Pilot.h"
 #include "bench/Probe.h"

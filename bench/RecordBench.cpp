@@ -5,7 +5,7 @@
 // benchmark counts those).
 //   zardavi-bench-record
 #include "game/Unit1.h"
-#include "shell/GameRecorder.h"
+#include "session/GameRecorder.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <chrono>

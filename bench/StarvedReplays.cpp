@@ -9,10 +9,10 @@
 // were, which says how starved the games were.
 //   zardavi-bench-starved [GAMES [AT-ONCE [SECONDS-A-GAME]]]
 #include "game/NoCues.h"
-#include "shell/FailureSink.h"
-#include "shell/GameSession.h"
-#include "shell/Playback.h"
-#include "shell/SilentFrontEnd.h"
+#include "time/FailureSink.h"
+#include "session/GameSession.h"
+#include "records/Playback.h"
+#include "session/SilentFrontEnd.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -13,10 +13,10 @@ set(ZARDAVI_ICON_SIZES 16 22 24 32 48 64 72 96 128 256)
 # The desktop entry's name, the AppStream id and the icon's name are one
 # reverse-DNS name, which the program also gives Qt; read from its header so
 # that the two cannot part.
-file(STRINGS ${PROJECT_SOURCE_DIR}/app/AppTitle.h _id_line REGEX "kDesktopFileName = \"[^\"]+\"")
+file(STRINGS ${PROJECT_SOURCE_DIR}/windows/AppTitle.h _id_line REGEX "kDesktopFileName = \"[^\"]+\"")
 string(REGEX REPLACE ".*kDesktopFileName = \"([^\"]+)\".*" "\\1" ZARDAVI_APPSTREAM_ID "${_id_line}")
 if(NOT ZARDAVI_APPSTREAM_ID MATCHES "^[a-z]+\\.[A-Za-z0-9.]+$")
-  message(FATAL_ERROR "no kDesktopFileName found in app/AppTitle.h")
+  message(FATAL_ERROR "no kDesktopFileName found in windows/AppTitle.h")
 endif()
 
 set(_packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -79,7 +79,7 @@ foreach(line IN LISTS _changelog_lines)
   endif()
 endforeach()
 string(STRIP "${ZARDAVI_RELEASES}" ZARDAVI_RELEASES)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_changelog} ${PROJECT_SOURCE_DIR}/app/AppTitle.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_changelog} ${PROJECT_SOURCE_DIR}/windows/AppTitle.h)
 
 configure_file(${_packaging}/zardavi.metainfo.xml.in ${_made}/${ZARDAVI_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${_made}/${ZARDAVI_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -3,7 +3,7 @@
 // tick.
 #pragma once
 
-#include "shell/Clock.h"
+#include "time/Clock.h"
 
 #include <cstdint>
 

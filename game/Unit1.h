@@ -3,7 +3,7 @@
 // only reflects the scene and feeds in activation, characters and time.
 #pragma once
 
-#include "shell/TimerService.h"
+#include "time/TimerService.h"
 #include "game/Cue.h"
 #include "game/GameState.h"
 #include "game/NoCues.h"

@@ -58,7 +58,7 @@ public:
     bool hasPendingChanges() const { return !pending_.empty(); }
 
     // Where the changed area goes instead of the view's own repaint: a window
-    // that draws its frames itself (see app/WaylandFrames.h) renders it there.
+    // that draws its frames itself (see desktop/WaylandFrames.h) renders it there.
     void setPresenter(std::function<void(const QRegion&)> present) { present_ = std::move(present); }
 
     // Runs once, from the event loop, after the first paint.

@@ -3,7 +3,7 @@
 #include "text/Translatable.h"
 #include "text/Translation.h"
 
-#include "shell/KeptFile.h"
+#include "files/KeptFile.h"
 
 #include <QFile>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 // Whether the player muted the game, as earlier versions kept it between runs:
 // a one-word file in the user's configuration directory, "muted" or "on".
-// The settings file (app/KeptSettings.h) keeps it now, and takes this file's
+// The settings file (desktop/KeptSettings.h) keeps it now, and takes this file's
 // choice over once.
 #pragma once
 
@@ -16,7 +16,7 @@ QString muteSettingPath();
 // on too, with one line on standard error.
 bool loadMuted(const QString& path);
 
-// Replaces the file whole or not at all (see shell/KeptFile.h): a crash or a
+// Replaces the file whole or not at all (see files/KeptFile.h): a crash or a
 // full disk leaves the one before. On failure one line on standard error
 // naming the file and why, and false; the game plays on.
 bool saveMuted(const QString& path, bool muted);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Clock.h"
+#include "time/Clock.h"
 
 namespace zardavi {
 

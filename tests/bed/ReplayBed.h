@@ -7,12 +7,12 @@
 
 #include "game/Cue.h"
 #include "game/Unit1.h"
-#include "shell/FailureSink.h"
-#include "shell/SilentFrontEnd.h"
-#include "shell/GameRecord.h"
-#include "shell/GameSession.h"
-#include "shell/KeyMap.h"
-#include "shell/ScaledClock.h"
+#include "time/FailureSink.h"
+#include "session/SilentFrontEnd.h"
+#include "session/GameRecord.h"
+#include "session/GameSession.h"
+#include "settings/KeyMap.h"
+#include "time/ScaledClock.h"
 #include "tests/bed/VirtualClock.h"
 
 #include <cstdint>

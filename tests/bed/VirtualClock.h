@@ -1,7 +1,7 @@
 // Virtual time for the replay bed: nothing moves until a test advances it.
 #pragma once
 
-#include "shell/Clock.h"
+#include "time/Clock.h"
 
 #include <algorithm>
 #include <functional>

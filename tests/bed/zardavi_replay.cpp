@@ -23,9 +23,9 @@
 #include "game/CueNames.h"
 #include "game/NoCues.h"
 #include "game/StateText.h"
-#include "shell/KeptGames.h"
-#include "shell/Playback.h"
-#include "shell/SilentFrontEnd.h"
+#include "records/KeptGames.h"
+#include "records/Playback.h"
+#include "session/SilentFrontEnd.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <iostream>

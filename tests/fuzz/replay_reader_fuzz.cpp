@@ -7,7 +7,7 @@
 // key with no name. So beyond not crashing, every replay the reader accepts
 // must hold what playing it relies on, and must survive being written and
 // read again unchanged.
-#include "shell/ReplayFile.h"
+#include "records/ReplayFile.h"
 
 #include <cstddef>
 #include <cstdint>

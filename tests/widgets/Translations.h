@@ -2,7 +2,7 @@
 // for the tests that look at what the program shows.
 #pragma once
 
-#include "shell/Languages.h"
+#include "settings/Languages.h"
 
 #include <QFile>
 #include <QHash>

@@ -4,8 +4,8 @@
 // X11 as before, so that a session without the plugin or with a dead or hung
 // compositor still plays through XWayland. Then what Qt is told about the
 // scale: nothing it would draw no window at, or one of thousands of pixels.
-#include "app/Display.h"
-#include "app/ScaleFactors.h"
+#include "desktop/Display.h"
+#include "desktop/ScaleFactors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A failure escaping a handler is shown in a stop box captioned "Zardavi",
 // and the game's event loop carries on, its window still taking the keys.
-#include "app/MessageBoxFailures.h"
+#include "windows/MessageBoxFailures.h"
 #include "app/QtShell.h"
-#include "app/QtTimerDriver.h"
+#include "desktop/QtTimerDriver.h"
 #include "game/NoCues.h"
 #include "game/Unit1.h"
-#include "shell/SilentFrontEnd.h"
+#include "session/SilentFrontEnd.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The game window on the desktop: its place and size, which typed input
 // reaches the game, activation at the first showing, and the close paths.
-#include "app/GameWindow.h"
-#include "app/NoticeRooms.h"
+#include "windows/GameWindow.h"
+#include "windows/NoticeRooms.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
-#include "shell/Activation.h"
-#include "shell/ExtraKeys.h"
-#include "shell/SettingsFile.h"
+#include "session/Activation.h"
+#include "session/ExtraKeys.h"
+#include "settings/SettingsFile.h"
 #include "tests/bed/FixedCounter.h"
 #include "tests/bed/VirtualClock.h"
 #include "tests/widgets/Keyboard.h"

@@ -1,7 +1,7 @@
 // The settings as the program starts with them: a bad entry said in one line
 // and the file left alone, and the old mute file taken over once.
-#include "app/KeptSettings.h"
-#include "shell/SettingsFile.h"
+#include "desktop/KeptSettings.h"
+#include "settings/SettingsFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

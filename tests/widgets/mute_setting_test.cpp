@@ -3,7 +3,7 @@
 // where the file should be (a FIFO, a link to a device) and a full disk are
 // met in a child process, so that a hang is a failure rather than a stuck
 // test, and a file size limit stays in the child.
-#include "shell/SystemError.h"
+#include "files/SystemError.h"
 #include "sound/MuteSetting.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 // F3 opens it over the game, which stands still behind it, keys are given by pressing them (one in
 // use is refused), the rest saves into the file and is in force at once,
 // and closing it sets nothing of the game up again.
-#include "app/FocusMark.h"
-#include "app/Language.h"
+#include "windows/FocusMark.h"
+#include "desktop/Language.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QApplication>

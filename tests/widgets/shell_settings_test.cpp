@@ -4,7 +4,7 @@
 #include "app/QtShell.h"
 #include "game/Unit1.h"
 #include "info/MoreKeys.h"
-#include "shell/PausableTime.h"
+#include "time/PausableTime.h"
 #include "tests/widgets/Keyboard.h"
 
 #include <QTest>

@@ -4,11 +4,11 @@
 // design's own text takes more), the memo's lines within the memo, the boxes
 // beside it on a screen of the game's size, the settings window on one; and
 // the game's own notices in the rooms the labels leave them.
-#include "app/Language.h"
-#include "app/NoticeRooms.h"
-#include "app/ResultsText.h"
-#include "app/SettingsWindow.h"
-#include "app/SpeedNote.h"
+#include "desktop/Language.h"
+#include "windows/NoticeRooms.h"
+#include "records/ResultsText.h"
+#include "windows/SettingsWindow.h"
+#include "windows/SpeedNote.h"
 #include "game/Messages.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
@@ -134,13 +134,13 @@ std::vector<NoticeText> noticeTexts()
         texts.push_back({kMomentRoom, QCoreApplication::translate("QtShell", source)});
     for (int percent : kSpeeds) {
         if (percent != 100)
-            texts.push_back({kSpeedRoom, SpeedNote::speedText(percent)});
+            texts.push_back({kSpeedRoom, QString::fromStdString(speedText(percent))});
     }
     const Micros hour = 3'599'999'000;
     for (GameOutcome outcome : {GameOutcome::Victory, GameOutcome::ShotDown, GameOutcome::CityTaken}) {
         for (std::optional<std::size_t> place : {std::optional<std::size_t>(), std::optional<std::size_t>(0),
                                                  std::optional<std::size_t>(4)})
-            texts.push_back({kEndLineRoom, endLineFor(outcome, hour, place)});
+            texts.push_back({kEndLineRoom, QString::fromStdString(endLineFor(outcome, hour, place))});
     }
     return texts;
 }

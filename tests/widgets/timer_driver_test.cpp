@@ -1,10 +1,10 @@
 // The real-time driver of a game session's timers: a timerfd that cannot be
 // armed stops the game's clock, and the player hears of it once, not at
 // every try.
-#include "app/QtTimerDriver.h"
+#include "desktop/QtTimerDriver.h"
 #include "game/NoCues.h"
 #include "game/Unit1.h"
-#include "shell/SilentFrontEnd.h"
+#include "session/SilentFrontEnd.h"
 
 #include <gtest/gtest.h>
 

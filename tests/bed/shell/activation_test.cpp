@@ -1,5 +1,5 @@
 // When the game window counts as activated.
-#include "shell/Activation.h"
+#include "session/Activation.h"
 
 #include <gtest/gtest.h>
 

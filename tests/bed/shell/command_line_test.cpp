@@ -1,6 +1,6 @@
 // What the game makes of its command line: its own options, Qt's options
 // passed through, and what it refuses.
-#include "shell/CommandLine.h"
+#include "settings/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The way every kept file is read and written, beyond what the mute setting
 // shows: where the size bound falls, and two instances of the game saving
 // the same file at once while a third reads it.
-#include "shell/KeptFile.h"
+#include "files/KeptFile.h"
 #include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>

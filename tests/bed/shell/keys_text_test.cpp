@@ -1,7 +1,7 @@
 // The keys in force as --help and the information window name them: only
 // the actions the player changed, each key as a player reads it.
-#include "shell/CommandLine.h"
-#include "shell/KeysText.h"
+#include "settings/CommandLine.h"
+#include "settings/KeysText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // no longer plays as recorded says where it departs.
 #include "game/NoCues.h"
 #include "game/StateText.h"
-#include "shell/Playback.h"
-#include "shell/SilentFrontEnd.h"
+#include "records/Playback.h"
+#include "session/SilentFrontEnd.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Replay files: a record written and read back is the same record, and a
 // file that is cut short, from a newer game, corrupted or made to hurt is
 // refused with the line it goes wrong on.
-#include "shell/ReplayFile.h"
+#include "records/ReplayFile.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <gtest/gtest.h>

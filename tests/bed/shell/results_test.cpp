@@ -2,8 +2,8 @@
 // results file read trusting nothing, and what the data folder keeps of the
 // games played: the last game, the fastest victories' replays, one table for
 // two games running at once, and a bad table put aside, never overwritten.
-#include "shell/KeptGames.h"
-#include "shell/Results.h"
+#include "records/KeptGames.h"
+#include "records/Results.h"
 #include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // must, once.
 #include "game/NoCues.h"
 #include "game/Unit1.h"
-#include "shell/FailureSink.h"
-#include "shell/FrontEnd.h"
-#include "shell/GameSession.h"
+#include "time/FailureSink.h"
+#include "session/FrontEnd.h"
+#include "session/GameSession.h"
 #include "tests/bed/ReplayBed.h"
 #include "tests/bed/VirtualClock.h"
 

@@ -1,8 +1,8 @@
 // zardavi.conf as a player may leave it: each bad entry keeps its default
 // and is named, the rest applies, a key given twice is given to neither
 // entry that asked for it, and reading never writes.
-#include "shell/SettingsFile.h"
-#include "shell/SettingsText.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "tests/bed/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Steady steering on the replay bed: a held key steps at once and then on the
 // beat, two held keys fly a diagonal, a release stops at once, and nothing
 // is left to wake for once every key is up.
-#include "shell/SteadySteering.h"
+#include "settings/SteadySteering.h"
 #include "tests/bed/ReplayBed.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The timer service's restart-on-change rules, floor, ordering and coalescing,
 // and the holding back of unseen ticks, run on the virtual clock.
-#include "shell/TimerService.h"
-#include "shell/WakeUps.h"
+#include "time/TimerService.h"
+#include "session/WakeUps.h"
 #include "tests/bed/FixedCounter.h"
 #include "tests/bed/VirtualClock.h"
 

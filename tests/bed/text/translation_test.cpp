@@ -1,8 +1,8 @@
 // The plain C++ layers' texts in the player's language: a translation's
 // placeholders filled in its own order, Hungarian wherever a translator has
 // nothing, and the command line's answers written in the language given.
-#include "shell/CommandLine.h"
-#include "shell/KeysText.h"
+#include "settings/CommandLine.h"
+#include "settings/KeysText.h"
 #include "text/Translation.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,99 @@
+#include "desktop/ScaleFactors.h"
+
+#include "text/Translation.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zardavi {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view kSpace = " \t\n\r\f\v";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+constexpr char kWhy[] = "not a number from 0.25 to 8";
+
+// A value as the line shows it: on that one line, and not too long.
+std::string shown(std::string_view value)
+{
+    constexpr std::size_t kLongest = 40;
+    std::string text;
+    for (const char c : value.substr(0, kLongest))
+        text += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    if (value.size() > kLongest)
+        text += "...";
+    return text;
+}
+
+} // namespace
+
+std::optional<double> saneScaleFactor(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double factor = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), factor);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(factor)
+        || factor < kLeastScaleFactor || factor > kGreatestScaleFactor)
+        return std::nullopt;
+    return factor;
+}
+
+ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
+{
+    ScreenScaleFactors checked;
+    while (!value.empty()) {
+        const std::size_t semicolon = value.find(';');
+        const std::string_view entry = value.substr(0, semicolon);
+        value = semicolon == std::string_view::npos ? std::string_view() : value.substr(semicolon + 1);
+        // An empty entry (after a last ';', say) Qt passes over, and so do we.
+        if (trimmed(entry).empty())
+            continue;
+        const std::size_t equals = entry.rfind('=');
+        const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
+        const bool sane = saneScaleFactor(factor).has_value();
+        std::string& into = sane ? checked.kept : checked.refused;
+        if (!into.empty())
+            into += sane ? ";" : ", ";
+        into += entry;
+    }
+    return checked;
+}
+
+void refuseBadScaleFactors()
+{
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR"); factor && !trimmed(factor).empty()
+                                                              && !saneScaleFactor(factor)) {
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("ScaleFactors",
+                                "a QT_SCALE_FACTOR értéke nem használható, a játék nélküle indul "
+                                "(QT_SCALE_FACTOR=%1 ignored: %2)"), {shown(factor), kWhy})
+                         .c_str());
+        ::unsetenv("QT_SCALE_FACTOR");
+    }
+    if (const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS")) {
+        const ScreenScaleFactors checked = checkScreenScaleFactors(factors);
+        if (checked.refused.empty())
+            return;
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("ScaleFactors",
+                                "a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
+                                "(QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)"), {shown(checked.refused), kWhy})
+                         .c_str());
+        if (checked.kept.empty())
+            ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+        else
+            ::setenv("QT_SCREEN_SCALE_FACTORS", checked.kept.c_str(), 1);
+    }
+}
+
+} // namespace zardavi

@@ -1,0 +1,31 @@
+// zardavi.conf as text, in the INI form QSettings writes: groups in
+// brackets, one "name=value" a line, ";" or "#" starting a comment. Read
+// trusting nothing: an entry that cannot be used keeps its default and is
+// named among the problems, and every other entry still applies.
+#pragma once
+
+#include "settings/Settings.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zardavi {
+
+struct SettingsReading {
+    Settings settings;
+    // Each entry that kept its default, and why, in a few English words:
+    // "controls/left=J J (a key twice)".
+    std::vector<std::string> problems;
+};
+
+SettingsReading readSettings(std::string_view text);
+
+// Every entry, each group in the order the manual lists them: what
+// readSettings reads back as the same settings.
+std::string writeSettings(const Settings& settings);
+
+// The keys as an entry holds them: "W Up".
+std::string keysText(const std::vector<std::string>& keys);
+
+} // namespace zardavi
