@@ -2,6 +2,7 @@
 
 #include "shell/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -245,10 +246,18 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
         kept.problem = notRegular(status.st_mode);
         return kept;
     }
-    // One byte more than allowed tells a file that is too long.
-    std::string bytes(maxBytes + 1, '\0');
+    // Sized by what the file holds, not by the bound: a settings file of a
+    // few hundred bytes costs a few hundred bytes, even where a replay's
+    // bound is 64 MiB. It may grow while it is read, so the buffer grows
+    // with it, up to one byte more than allowed, which tells a file that is
+    // too long.
+    const std::size_t limit = maxBytes + 1;
+    std::string bytes;
+    bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1));
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    while (got < limit) {
+        if (got == bytes.size())
+            bytes.resize(std::min(limit, std::max<std::size_t>(2 * bytes.size(), 4096)));
         const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
