@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include <cstdio>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -212,7 +214,42 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Renames FROM to TO unless TO names something: RENAME_NOREPLACE where the
+// file system has it, else a hard link, which is never made over a name.
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 } // namespace
+
+PutAside putAside(const std::string& path, std::string_view mark)
+{
+    // Far more than a player keeps; past it something is wrong with the
+    // folder, and the file stays where it is.
+    constexpr int kMostAside = 10'000;
+    PutAside aside;
+    for (int n = 1; n <= kMostAside; ++n) {
+        std::string candidate = path + std::string(mark) + std::to_string(n);
+        if (renameWithoutReplacing(path, candidate)) {
+            aside.path = std::move(candidate);
+            return aside;
+        }
+        if (errno != EEXIST) {
+            aside.problem = systemErrorText(errno);
+            return aside;
+        }
+    }
+    aside.problem = "already " + std::to_string(kMostAside) + " such files";
+    return aside;
+}
 
 KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
 {

@@ -119,15 +119,11 @@ Results KeptGames::readForChange() const
         break;
     }
     // Put aside, not overwritten: the player may want it back.
-    std::string stamp;
-    for (const char c : utcNow())
-        if (c >= '0' && c <= '9')
-            stamp += c;
-    const std::string aside = path + ".bad-" + stamp;
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
-        say_(path + ": " + problem + "; kept as " + aside + ", counting afresh");
+    const PutAside aside = putAside(path, ".bad-");
+    if (aside.problem.empty())
+        say_(path + ": " + problem + "; kept as " + aside.path + ", counting afresh");
     else
-        say_(path + ": " + problem + "; cannot put it aside (" + systemErrorText(errno) + "), results not kept");
+        say_(path + ": " + problem + "; cannot put it aside (" + aside.problem + "), results not kept");
     return {};
 }
 

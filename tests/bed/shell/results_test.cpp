@@ -143,25 +143,36 @@ TEST_F(DataFolder, KeepsTheLastGameAndTheReplaysOfTheFastestVictoriesOnly)
     EXPECT_EQ(said, std::vector<std::string>{});
 }
 
-TEST_F(DataFolder, ABadResultsFileIsPutAsideNotOverwritten)
+TEST_F(DataFolder, EveryBadResultsFileIsPutAsideUnderANewNameNeverOverwritten)
 {
+    // Three in the same second, once named by the second alone, so that
+    // each replaced the one before; and a name already taken by something
+    // else, which is not replaced either.
     fs::create_directories(folder);
-    { std::ofstream(folder / "results") << "zardavi-results 1\ngames 3\nnot a count\n"; }
-    kept.keep(game(GameOutcome::CityTaken, 10, "2027-01-02T10:00:00Z"));
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("results: line 3: expected the count of victories; kept as "), std::string::npos)
+    { std::ofstream(folder / "results.bad-1") << "the player's own\n"; }
+    const std::string bad[] = {"zardavi-results 1\ngames 3\nnot a count\n", "zardavi-results 1\ngames x\n",
+                               "zardavi-results 1\n"};
+    for (const std::string& text : bad) {
+        { std::ofstream(folder / "results") << text; }
+        said.clear();
+        kept.keep(game(GameOutcome::CityTaken, 10, "2027-01-02T10:00:00Z"));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("; kept as "), std::string::npos) << said[0];
+        EXPECT_EQ(kept.results().games, 1) << "counting afresh";
+        fs::remove(folder / "results");
+    }
+    EXPECT_NE(said[0].find("; kept as " + (folder / "results.bad-4").string() + ", counting afresh"),
+              std::string::npos)
         << said[0];
-    int aside = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("results.bad-", 0) == 0) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            EXPECT_EQ(text.str(), "zardavi-results 1\ngames 3\nnot a count\n");
-            ++aside;
-        }
-    EXPECT_EQ(aside, 1);
-    EXPECT_EQ(kept.results().games, 1) << "counting afresh";
+    const auto contents = [this](const std::string& name) {
+        std::ifstream in(folder / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(contents("results.bad-1"), "the player's own\n");
+    for (std::size_t n = 0; n < std::size(bad); ++n)
+        EXPECT_EQ(contents("results.bad-" + std::to_string(n + 2)), bad[n]);
 }
 
 // Two games running at once, each keeping its games as they end: the table
