@@ -1,5 +1,6 @@
 // zardavi.conf as text, in the INI form QSettings writes: groups in
-// brackets, one "name=value" a line, ";" or "#" starting a comment. Read
+// brackets, one "name=value" a line, ";" or "#" starting a comment, and a
+// UTF-8 byte-order mark (which some editors write) passed over. Read
 // trusting nothing: an entry that cannot be used keeps its default and is
 // named among the problems, and every other entry still applies.
 #pragma once

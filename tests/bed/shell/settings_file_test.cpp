@@ -131,6 +131,15 @@ TEST_P(BadSettingsEntry, KeepsItsDefaultAndTheRestApplies)
 INSTANTIATE_TEST_SUITE_P(Cases, BadSettingsEntry, testing::ValuesIn(kBadEntries),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Some editors begin a UTF-8 file with a byte-order mark; it once spoilt the
+// first group, and the next save wrote the default keys over the player's.
+TEST(SettingsText, AByteOrderMarkIsPassedOver)
+{
+    const SettingsReading reading = readSettings("\xEF\xBB\xBF[controls]\nleft=J\n");
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+    EXPECT_EQ(reading.settings.keysOf(KeyAction::Left), (Keys{"J"}));
+}
+
 TEST(SettingsText, TwoActionsGivenOneKeyBothKeepTheirDefaults)
 {
     const SettingsReading reading = readSettings("[controls]\nforward=J\nlaunch=K J\nback=K2\n");
