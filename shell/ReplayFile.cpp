@@ -1,5 +1,7 @@
 #include "shell/ReplayFile.h"
 
+#include "shell/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -84,24 +86,12 @@ std::string utf8(std::u32string_view text)
 std::optional<std::u32string> fromUtf8(std::string_view bytes)
 {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size())
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto code = decodeUtf8At(bytes, at);
+        if (!code)
             return std::nullopt;
-        char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-            return std::nullopt;
-        out.push_back(code);
-        i += static_cast<std::size_t>(length);
+        out.push_back(*code);
     }
     return out;
 }

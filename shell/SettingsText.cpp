@@ -1,6 +1,7 @@
 #include "shell/SettingsText.h"
 
 #include "shell/KeyNames.h"
+#include "shell/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -187,6 +188,8 @@ SettingsReading Reader::read(std::string_view text)
                  kControls, reading_.problems);
     settleShared(settings.padButtons, [](std::size_t a) -> const auto& { return defaultPadButtons(PadAction(a)); },
                  writtenButtons_, kPad, reading_.problems);
+    for (std::string& problem : reading_.problems)
+        problem = shownInLine(problem);
     return std::move(reading_);
 }
 

@@ -17,6 +17,7 @@ struct SettingsReading {
     Settings settings;
     // Each entry that kept its default, and why, in a few English words:
     // "controls/left=J J (a key twice)".
+    // Quoting the file, with what a terminal could act on escaped.
     std::vector<std::string> problems;
 };
 

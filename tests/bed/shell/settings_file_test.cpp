@@ -110,6 +110,10 @@ const BadEntry kBadEntries[] = {
     {"PadButtonOfAnotherAction", "[pad]\nlaunch=start\n", "pad/launch=start (a key of another action)"},
     {"PadButtonsTooMany", "[pad]\ninfo=X Y B\n", "pad/info=X Y B (more than two keys)"},
     {"KeyOfAnotherActionsDefault", "[controls]\nleft=W\n", "controls/left=W (a key of another action)"},
+    // Quoted with what a terminal would act on escaped, and a backslash
+    // doubled so that the two cannot be told apart.
+    {"EscapeSequence", "[controls]\nleft=\x1b]0;x\x07J\n", "controls/left=\\x1B]0;x\\x07J (no such key: \\x1B]0;x\\x07J)"},
+    {"MalformedUtf8AndC1", "[game]\nlanguage=\xFF\xC2\x9B\xC3\xA9\\\n", "game/language=\\xFF\\xC2\\x9B\xC3\xA9\\\\ (not hu or en)"},
 };
 
 class BadSettingsEntry : public testing::TestWithParam<BadEntry> {};
@@ -130,6 +134,13 @@ TEST_P(BadSettingsEntry, KeepsItsDefaultAndTheRestApplies)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSettingsEntry, testing::ValuesIn(kBadEntries),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsText, ANulInTheFileIsShownNotEndingTheLine)
+{
+    const SettingsReading reading = readSettings(std::string("[sound]\nmuted=tr\0ue\n", 19));
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0], "sound/muted=tr\\x00ue (not true or false)");
+}
 
 // Some editors begin a UTF-8 file with a byte-order mark; it once spoilt the
 // first group, and the next save wrote the default keys over the player's.
