@@ -481,6 +481,14 @@ Back information, there Start settings.
         <source>%1: nem menthető (not saved: %2)</source>
         <translation>%1: cannot be saved (%2)</translation>
     </message>
+    <message>
+        <source>%1: nem menthető, mert a régi nem tehető félre (not saved: the file as it was cannot be kept aside: %2)</source>
+        <translation>%1: not saved, as the file as it was cannot be kept aside (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a régi fájl megőrizve itt: %2 (kept as it was: the save leaves out its comments and what the game could not use)</source>
+        <translation>%1: the file as it was is kept as %2 (the save leaves out its comments and what the game could not use)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -452,6 +452,14 @@ Back információ, ott Start beállítások.
         <source>%1: nem menthető (not saved: %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: nem menthető, mert a régi nem tehető félre (not saved: the file as it was cannot be kept aside: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a régi fájl megőrizve itt: %2 (kept as it was: the save leaves out its comments and what the game could not use)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

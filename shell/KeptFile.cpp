@@ -230,15 +230,24 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to)
 
 } // namespace
 
-PutAside putAside(const std::string& path, std::string_view mark)
+PutAside putAside(const std::string& path, std::string_view mark, bool stays)
 {
     // Far more than a player keeps; past it something is wrong with the
     // folder, and the file stays where it is.
     constexpr int kMostAside = 10'000;
     PutAside aside;
+    std::string file = path;
+    if (stays) {
+        const Place place = placeOf(path);
+        if (!place.problem.empty() || !place.replaces) {
+            aside.problem = place.problem.empty() ? "no such file" : place.problem;
+            return aside;
+        }
+        file = place.file;
+    }
     for (int n = 1; n <= kMostAside; ++n) {
-        std::string candidate = path + std::string(mark) + std::to_string(n);
-        if (renameWithoutReplacing(path, candidate)) {
+        std::string candidate = file + std::string(mark) + std::to_string(n);
+        if (stays ? ::link(file.c_str(), candidate.c_str()) == 0 : renameWithoutReplacing(file, candidate)) {
             aside.path = std::move(candidate);
             return aside;
         }

@@ -188,6 +188,8 @@ SettingsReading Reader::read(std::string_view text)
                  kControls, reading_.problems);
     settleShared(settings.padButtons, [](std::size_t a) -> const auto& { return defaultPadButtons(PadAction(a)); },
                  writtenButtons_, kPad, reading_.problems);
+    if (!reading_.problems.empty())
+        reading_.savedWhole = false;
     for (std::string& problem : reading_.problems)
         problem = shownInLine(problem);
     return std::move(reading_);
@@ -195,8 +197,12 @@ SettingsReading Reader::read(std::string_view text)
 
 void Reader::line(std::string_view line)
 {
-    if (line.empty() || line.front() == ';' || line.front() == '#')
+    if (line.empty())
         return;
+    if (line.front() == ';' || line.front() == '#') {
+        reading_.savedWhole = false;
+        return;
+    }
     if (line.front() == '[' && line.back() == ']') {
         group_ = trimmed(line.substr(1, line.size() - 2));
         return;

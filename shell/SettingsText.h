@@ -19,6 +19,9 @@ struct SettingsReading {
     // "controls/left=J J (a key twice)".
     // Quoting the file, with what a terminal could act on escaped.
     std::vector<std::string> problems;
+    // Whether writing the settings back keeps all the file said: false for a
+    // comment or an entry that could not be used, which a save would drop.
+    bool savedWhole = true;
 };
 
 SettingsReading readSettings(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -149,6 +150,7 @@ TEST(SettingsText, AByteOrderMarkIsPassedOver)
     const SettingsReading reading = readSettings("\xEF\xBB\xBF[controls]\nleft=J\n");
     EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
     EXPECT_EQ(reading.settings.keysOf(KeyAction::Left), (Keys{"J"}));
+    EXPECT_TRUE(reading.savedWhole);
 }
 
 TEST(SettingsText, TwoActionsGivenOneKeyBothKeepTheirDefaults)
@@ -220,7 +222,9 @@ TEST_F(SettingsFileTest, ASaveMakesTheFolderAndReadsBack)
 {
     Settings settings;
     settings.speed = 50;
-    ASSERT_FALSE(saveSettingsFile(path, settings));
+    const SavedSettings saved = saveSettingsFile(path, settings);
+    ASSERT_TRUE(saved.saved);
+    EXPECT_EQ(saved.lines, std::vector<std::string>{});
     const SettingsFromFile loaded = loadSettingsFile(path);
     EXPECT_TRUE(loaded.found);
     EXPECT_FALSE(loaded.problem());
@@ -236,6 +240,91 @@ TEST_F(SettingsFileTest, AFolderWhereTheFileShouldBeIsOneLineAndTheDefaults)
     ASSERT_TRUE(loaded.problem());
     EXPECT_EQ(loaded.problem()->rfind(path + ": nem olvasható", 0), 0u) << *loaded.problem();
     EXPECT_EQ(loaded.settings, Settings());
+}
+
+// A file the player edited by hand: what the game reads of it applies, and a
+// save that would write less than the file holds first keeps it whole, as
+// zardavi.conf.old-N, said in one line. A file the game wrote is replaced
+// with nothing kept aside, and so is one kept aside once.
+TEST_F(SettingsFileTest, ASaveKeepsTheFileAsideWhenItWouldWriteLess)
+{
+    const std::string comments(18 * 1024, '#');
+    const struct {
+        const char* name;
+        std::string text;
+        bool keptAside;
+        int speedRead;
+    } cases[] = {
+        {"long, mostly comments", "[game]\nspeed=75\n" + comments + "\n[controls]\nleft=J\n", true, 75},
+        {"a byte-order mark", "\xEF\xBB\xBF" + writeSettings([] {
+             Settings s;
+             s.speed = 75;
+             return s;
+         }()),
+         false, 75},
+        {"a comment", "; mine\n[game]\nspeed=75\n", true, 75},
+        {"an entry of a later version", "[game]\nspeed=75\n[sound]\nvolume=3\n", true, 75},
+        {"a bad entry", "[game]\nspeed=75\nlanguage=de\n", true, 75},
+        {"longer than the game reads", "[game]\nspeed=75\n" + std::string(kMaxSettingsBytes, '#'), true, 100},
+        {"as the game writes it", "[game]\nspeed=75\n", false, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder + "/zardavi");
+        ::mkdir((folder + "/zardavi").c_str(), 0700);
+        std::ofstream(path, std::ios::binary) << c.text;
+        const SettingsFromFile loaded = loadSettingsFile(path);
+        EXPECT_EQ(loaded.settings.speed, c.speedRead);
+        Settings mine = loaded.settings;
+        mine.muted = true;
+        const SavedSettings saved = saveSettingsFile(path, mine);
+        EXPECT_TRUE(saved.saved);
+        const std::string aside = path + ".old-1";
+        if (c.keptAside) {
+            ASSERT_EQ(saved.lines.size(), 1u);
+            EXPECT_EQ(saved.lines[0].rfind(path + ": a régi fájl megőrizve itt: " + aside + " (", 0), 0u) << saved.lines[0];
+            std::ifstream in(aside, std::ios::binary);
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), c.text);
+        } else {
+            EXPECT_EQ(saved.lines, std::vector<std::string>{});
+            EXPECT_FALSE(std::filesystem::exists(aside));
+        }
+        EXPECT_EQ(loadSettingsFile(path).settings, mine);
+        // What the save wrote is all there is: the next save keeps nothing more.
+        EXPECT_EQ(saveSettingsFile(path, mine).lines, std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(path + ".old-2"));
+    }
+}
+
+TEST_F(SettingsFileTest, AFileKeptAsideNeverReplacesOneKeptBefore)
+{
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    std::ofstream(path + ".old-1") << "; kept before\n";
+    std::ofstream(path) << "; mine\n";
+    const SavedSettings saved = saveSettingsFile(path, Settings());
+    ASSERT_TRUE(saved.saved);
+    std::ifstream before(path + ".old-1"), now(path + ".old-2");
+    std::ostringstream beforeText, nowText;
+    beforeText << before.rdbuf();
+    nowText << now.rdbuf();
+    EXPECT_EQ(beforeText.str(), "; kept before\n");
+    EXPECT_EQ(nowText.str(), "; mine\n");
+}
+
+// A file the player may not even read: kept aside (a name for it, as it is)
+// before the save replaces it, as root reads everything only as another user.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeASave)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads a file of mode 0";
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    std::ofstream(path) << "[game]\nspeed=50\n";
+    ::chmod(path.c_str(), 0);
+    const SavedSettings saved = saveSettingsFile(path, Settings());
+    EXPECT_TRUE(saved.saved);
+    EXPECT_TRUE(std::filesystem::exists(path + ".old-1"));
 }
 
 } // namespace
