@@ -111,7 +111,11 @@ std::variant<Results, std::string> readResults(std::string_view text)
         const std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
             return std::nullopt;
-        const std::string_view l = text.substr(at, end - at);
+        std::string_view l = text.substr(at, end - at);
+        // Lines ending in CR LF, as an editor on another system may leave
+        // them, read as the game's own.
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
         at = end + 1;
         ++line;
         return l;

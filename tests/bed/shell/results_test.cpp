@@ -96,6 +96,21 @@ TEST(ResultsFile, ReadsBackWhatIsWrittenAndRefusesWhatIsNot)
     }
 }
 
+// An editor on another system may leave CR LF line ends: the file reads as
+// the game's own, where it was once called one of a newer version.
+TEST(ResultsFile, LinesEndingInCrLfReadAsTheGamesOwn)
+{
+    Results results;
+    count(results, GameOutcome::Victory, won(50));
+    count(results, GameOutcome::ShotDown, {});
+    std::string crlf;
+    for (const char c : writeResults(results))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const auto read = readResults(crlf);
+    ASSERT_TRUE(std::holds_alternative<Results>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<Results>(read), results);
+}
+
 class DataFolder : public testing::Test {
 protected:
     TempFolder temp{"zardavi-games"};
