@@ -111,6 +111,32 @@ TEST(ResultsFile, LinesEndingInCrLfReadAsTheGamesOwn)
     EXPECT_EQ(std::get<Results>(read), results);
 }
 
+// What the game counts it reads back, however many games: at a billion it
+// once wrote a count the reader refuses, and the next start counted from 1.
+TEST(ResultsFile, CountsStopAtWhatTheReaderTakes)
+{
+    Results results;
+    results.games = results.unfinished = kMostGames - 1;
+    for (int n = 0; n < 3; ++n) {
+        const Results before = results;
+        const Counted counted = count(results, n == 1 ? GameOutcome::Victory : GameOutcome::Quit, won(10));
+        const auto read = readResults(writeResults(results));
+        ASSERT_TRUE(std::holds_alternative<Results>(read)) << n << ": " << std::get<std::string>(read);
+        EXPECT_EQ(results.games, kMostGames);
+        if (n > 0) {
+            EXPECT_EQ(results, before) << "past the most, nothing more is counted";
+            EXPECT_FALSE(counted.place);
+        }
+    }
+    // A victory the file could not hold is counted, not placed.
+    Results some;
+    Victory tooLong = won(10);
+    tooLong.time = kLongestVictory + 1;
+    EXPECT_FALSE(count(some, GameOutcome::Victory, tooLong).place);
+    EXPECT_EQ(some.victories, 1);
+    EXPECT_TRUE(std::holds_alternative<Results>(readResults(writeResults(some))));
+}
+
 class DataFolder : public testing::Test {
 protected:
     TempFolder temp{"zardavi-games"};
