@@ -46,6 +46,7 @@ extra|2||zardavi: extra: no such file
 $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: *
 --watch $BAD/fifo.zardavi-replay|2||zardavi: $BAD/fifo.zardavi-replay: *
 --watch|2||zardavi: *--watch*
+--watch --mute --language en $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: line 1: made by a newer version*
 EOF_CASES
 
 # Every option of the help is in each manual page's options section, and no
