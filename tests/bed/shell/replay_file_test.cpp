@@ -83,6 +83,9 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
     };
+    std::string crlf;
+    for (const char c : good)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::size_t events = sample().record.events.size();
     Replay backwards = sample();
     backwards.record.events.back().at = 0;
@@ -107,6 +110,20 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         {"a cut escape", replaced(" :w", " :%F"), "a typed text that is malformed"},
         {"an unknown ending", replaced("outcome quit", "outcome triumph"), "line 4: expected how the game ended"},
         {"a check after no event", replaced("\nchecks ", "\nchecks 1\n999999999 0000000000000000\nchecks "), "expected"},
+        // What the game never writes, though a reader could make sense of it.
+        {"a key's name of malformed UTF-8", replaced(" :Left ", " :%FF "), "a key's name that is malformed"},
+        {"a key's name of overlong UTF-8", replaced(" :Left ", " :%C0%AF "), "a key's name that is malformed"},
+        {"a raw NUL", replaced(":Left", std::string(":Le\0ft", 6)), "a byte the game never writes (0x00)"},
+        {"a raw letter beyond ASCII", replaced(" :w", " :\xC3\xA9"), "a byte the game never writes (0xC3)"},
+        {"lines ending in CR LF", crlf, "line 1: lines ending in CR LF"},
+        {"no newline after the end", good.substr(0, good.size() - 1), "no newline after the end"},
+        {"a blank line after the end", good + "\n", "more after the end of the replay"},
+        {"an escape in small letters", replaced("%C5%B1", "%c5%b1"), "a typed text that is malformed"},
+        {"a plain letter escaped", replaced(" :w", " :%77"), "a typed text that is malformed"},
+        {"a leading zero", replaced("\nw ", "\nw 0"), "expected the event's time"},
+        {"a date that is no date", replaced("2027-01-02T18:00:00Z", "9999-99-99T99:99:99Z"), "line 3: expected the date"},
+        {"the 29th of February of a common year", replaced("2027-01-02", "2027-02-29"), "line 3: expected the date"},
+        {"a date of another shape", replaced("2027-01-02T18:00:00Z", "2027-1-2T18:00:00Z"), "line 3: expected the date"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
