@@ -2,6 +2,7 @@
 // then the event loop until the game window closes.
 #include "app/AppTitle.h"
 #include "app/Display.h"
+#include "app/EndingSignals.h"
 #include "app/KeptSettings.h"
 #include "app/Language.h"
 #include "app/QtShell.h"
@@ -69,6 +70,9 @@ int main(int argc, char* argv[])
     zardavi::PictureSet::decodeAhead();
 
     QApplication application(argc, argv);
+    // Until a window is up, a signal to end has nothing to close but the
+    // program.
+    zardavi::EndingSignals endingSignals([] { QCoreApplication::exit(0); });
     zardavi::languageForApplication();
     display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
@@ -79,6 +83,7 @@ int main(int argc, char* argv[])
     if (replay) {
         zardavi::WatchWindow watch(std::move(*replay), QString::fromLocal8Bit(commandLine.watch.c_str()),
                                    [] { QCoreApplication::quit(); });
+        endingSignals.setEnd([&watch] { watch.close(); });
         watch.show();
         return QApplication::exec();
     }
@@ -92,6 +97,9 @@ int main(int argc, char* argv[])
         // Where the games played are kept: $XDG_DATA_HOME/zardavi.
         const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder);
+        // As the desktop's close of the game window: the game is counted
+        // and kept, then the program exits.
+        endingSignals.setEnd([&shell] { shell.gameWindow().close(); });
         if (!fontsLoaded)
             shell.failures().report(zardavi::translated("Fonts", zardavi::kFontsNotLoaded));
         shell.start(fullScreen);
