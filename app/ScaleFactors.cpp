@@ -48,7 +48,7 @@ std::optional<double> saneScaleFactor(std::string_view text)
     return factor;
 }
 
-ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
+ScreenScaleFactors checkScreenScaleFactors(std::string_view value, double scale)
 {
     ScreenScaleFactors checked;
     while (!value.empty()) {
@@ -60,10 +60,11 @@ ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
             continue;
         const std::size_t equals = entry.rfind('=');
         const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
-        const bool sane = saneScaleFactor(factor).has_value();
-        std::string& into = sane ? checked.kept : checked.refused;
+        const std::optional<double> sane = saneScaleFactor(factor);
+        const bool fits = sane && *sane * scale <= kGreatestScaleFactor;
+        std::string& into = fits ? checked.kept : sane ? checked.tooLarge : checked.refused;
         if (!into.empty())
-            into += sane ? ";" : ", ";
+            into += fits ? ";" : ", ";
         into += entry;
     }
     return checked;
@@ -80,20 +81,30 @@ void refuseBadScaleFactors()
                          .c_str());
         ::unsetenv("QT_SCALE_FACTOR");
     }
-    if (const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS")) {
-        const ScreenScaleFactors checked = checkScreenScaleFactors(factors);
-        if (checked.refused.empty())
-            return;
+    const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS");
+    if (!factors)
+        return;
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    const ScreenScaleFactors checked = checkScreenScaleFactors(factors, scale ? saneScaleFactor(scale).value_or(1) : 1);
+    if (!checked.refused.empty())
         std::fprintf(stderr, "zardavi: %s\n",
                      withArguments(translated("ScaleFactors",
                                 "a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
                                 "(QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)"), {shown(checked.refused), kWhy})
                          .c_str());
-        if (checked.kept.empty())
-            ::unsetenv("QT_SCREEN_SCALE_FACTORS");
-        else
-            ::setenv("QT_SCREEN_SCALE_FACTORS", checked.kept.c_str(), 1);
-    }
+    if (!checked.tooLarge.empty())
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("ScaleFactors",
+                                "a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak "
+                                "(QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than 8)"),
+                                {shown(checked.tooLarge), shown(scale ? scale : "1")})
+                         .c_str());
+    if (checked.refused.empty() && checked.tooLarge.empty())
+        return;
+    if (checked.kept.empty())
+        ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    else
+        ::setenv("QT_SCREEN_SCALE_FACTORS", checked.kept.c_str(), 1);
 }
 
 } // namespace zardavi

@@ -19,13 +19,18 @@ std::optional<double> saneScaleFactor(std::string_view text);
 
 // QT_SCREEN_SCALE_FACTORS: factors separated by ';', each for the screen in
 // that place or, as NAME=FACTOR, for the screen of that name.
+// Qt draws a screen at the two factors multiplied, so an entry is kept only
+// where its product with `scale` (QT_SCALE_FACTOR's, 1 when unset) is at
+// most 8 too: at 8 and 8, each sane alone, the game took 4 GB in 15 s.
 struct ScreenScaleFactors {
     // The sane entries, as they were written; empty when none is.
     std::string kept;
     // The others, separated by ", "; empty when all are sane.
     std::string refused;
+    // Those sane alone but not times `scale`, separated by ", ".
+    std::string tooLarge;
 };
-ScreenScaleFactors checkScreenScaleFactors(std::string_view value);
+ScreenScaleFactors checkScreenScaleFactors(std::string_view value, double scale = 1);
 
 // Takes a QT_SCALE_FACTOR or a QT_SCREEN_SCALE_FACTORS entry that is not
 // sane out of the environment, with one line for each of the two that had

@@ -411,6 +411,10 @@ Back information, there Start settings.
         <source>a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)</source>
         <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, unusable (%2)</translation>
     </message>
+    <message>
+        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than 8)</source>
+        <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, too large times QT_SCALE_FACTOR=%2 (more than 8)</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -410,6 +410,11 @@ TEST(ScaleFactor, WhatIsNotSaneLeavesTheEnvironmentWithOneLineEach)
         {"1000", "HDMI-1=inf;DP-1=2", nullptr, "DP-1=2", 2},
         {"1.5", "-1", "1.5", nullptr, 1},
         {"nan\nmore", nullptr, nullptr, nullptr, 1},
+        // Each sane alone, but Qt multiplies them: 64 took 4 GB in 15 s.
+        {"8", "8", "8", nullptr, 1},
+        {"4", "DP-1=2;HDMI-1=4;0", "4", "DP-1=2", 2},
+        {nullptr, "8", nullptr, "8", 0},
+        {"0.5", "8", "0.5", "8", 0},
     };
     auto set = [](const char* name, const char* value) {
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
@@ -424,8 +429,9 @@ TEST(ScaleFactor, WhatIsNotSaneLeavesTheEnvironmentWithOneLineEach)
         testing::internal::CaptureStderr();
         refuseBadScaleFactors();
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(get("QT_SCALE_FACTOR"), c.scaleAfter ? c.scaleAfter : "(unset)") << c.scale;
-        EXPECT_EQ(get("QT_SCREEN_SCALE_FACTORS"), c.screensAfter ? c.screensAfter : "(unset)") << c.scale;
+        const std::string name = c.scale ? c.scale : "(unset)";
+        EXPECT_EQ(get("QT_SCALE_FACTOR"), c.scaleAfter ? c.scaleAfter : "(unset)") << name;
+        EXPECT_EQ(get("QT_SCREEN_SCALE_FACTORS"), c.screensAfter ? c.screensAfter : "(unset)") << name;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.lines) << said;
     }
     ::unsetenv("QT_SCALE_FACTOR");
