@@ -20,11 +20,13 @@ constexpr double kBannerFromTop = 730;
 
 } // namespace
 
-WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent)
+WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent,
+                         Quits quits)
     : QWidget(parent, Qt::Window)
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
+    , quits_(std::move(quits))
     , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(static_cast<SilentFrontEnd&>(*this)),
                                            static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
     , view_(new SceneView(playback_->session().game(), pictures_, this))
@@ -106,11 +108,14 @@ void WatchWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_P:
         setPaused(!paused_);
         break;
-    case Qt::Key_Q:
     case Qt::Key_Escape:
         close();
         break;
     default:
+        if (quits_ && quits_(*event))
+            break;
+        if (event->key() == Qt::Key_Q)
+            close();
         // The player's keys do not steer a replay.
         break;
     }
