@@ -65,7 +65,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zardavi: %s\n", fallback.c_str());
         zardavi::overrideAskedPlatform(platform.platform, commandLine.qt, argv);
     }
-    zardavi::prepareQtEnvironment(platform.platform);
+    // The screen X gives, where the game goes there: no scale may make the
+    // window larger than it.
+    zardavi::prepareQtEnvironment(platform.platform,
+                                  platform.platform.rfind("xcb", 0) == 0 ? display.screenPixels() : std::nullopt);
     zardavi::useOnlyEmbeddedFonts();
     zardavi::PictureSet::decodeAhead();
 

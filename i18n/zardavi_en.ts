@@ -412,8 +412,12 @@ Back information, there Start settings.
         <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, unusable (%2)</translation>
     </message>
     <message>
-        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than 8)</source>
-        <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, too large times QT_SCALE_FACTOR=%2 (more than 8)</translation>
+        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than %3)</source>
+        <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, too large times QT_SCALE_FACTOR=%2 (more than %3)</translation>
+    </message>
+    <message>
+        <source>a QT_SCALE_FACTOR mellett a játék ablaka nagyobb volna a képernyőnél, a játék nélküle indul (QT_SCALE_FACTOR=%1 ignored: the window would be larger than the screen's %2 pixels)</source>
+        <translation>QT_SCALE_FACTOR=%1 left out: the game's window would be larger than the screen's %2 pixels</translation>
     </message>
 </context>
 <context>

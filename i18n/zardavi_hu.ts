@@ -383,7 +383,11 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than 8)</source>
+        <source>a QT_SCALE_FACTOR mellett a játék ablaka nagyobb volna a képernyőnél, a játék nélküle indul (QT_SCALE_FACTOR=%1 ignored: the window would be larger than the screen&apos;s %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than %3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
