@@ -313,6 +313,30 @@ TEST_F(SettingsFileTest, AFileKeptAsideNeverReplacesOneKeptBefore)
     EXPECT_EQ(nowText.str(), "; mine\n");
 }
 
+// A settings file linked in from elsewhere (a dotfiles repository): the file
+// it points at is kept aside beside itself, and the link stays a link.
+TEST_F(SettingsFileTest, ALinkedFileIsKeptAsideWhereItIs)
+{
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    ::mkdir((folder + "/dotfiles").c_str(), 0700);
+    const std::string target = folder + "/dotfiles/zardavi.conf";
+    std::ofstream(target) << "; mine\n[game]\nspeed=50\n";
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    Settings mine;
+    mine.speed = 50;
+    mine.muted = true;
+    const SavedSettings saved = saveSettingsFile(path, mine);
+    ASSERT_TRUE(saved.saved);
+    ASSERT_EQ(saved.lines.size(), 1u);
+    EXPECT_NE(saved.lines[0].find(target + ".old-1"), std::string::npos) << saved.lines[0];
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(loadSettingsFile(path).settings, mine);
+    std::ifstream in(target + ".old-1");
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "; mine\n[game]\nspeed=50\n");
+}
+
 // A file the player may not even read: kept aside (a name for it, as it is)
 // before the save replaces it, as root reads everything only as another user.
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeASave)
