@@ -13,6 +13,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zardavi {
@@ -337,18 +338,34 @@ TEST_F(SettingsFileTest, ALinkedFileIsKeptAsideWhereItIs)
     EXPECT_EQ(kept.str(), "; mine\n[game]\nspeed=50\n");
 }
 
-// A file the player may not even read: kept aside (a name for it, as it is)
-// before the save replaces it, as root reads everything only as another user.
+// A file the player may not even read: kept aside (a second name for it, as
+// it is) before the save replaces it. Root reads everything, so as root the
+// save is made by a child that has become nobody.
 TEST_F(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeASave)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file of mode 0";
     ::mkdir((folder + "/zardavi").c_str(), 0700);
     std::ofstream(path) << "[game]\nspeed=50\n";
     ::chmod(path.c_str(), 0);
-    const SavedSettings saved = saveSettingsFile(path, Settings());
-    EXPECT_TRUE(saved.saved);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::chown(folder.c_str(), kNobody, kNobody) != 0
+                || ::chown((folder + "/zardavi").c_str(), kNobody, kNobody) != 0
+                || ::chown(path.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0
+                || ::setuid(kNobody) != 0)
+                ::_exit(3);
+        }
+        const bool unreadable = loadSettingsFile(path).trouble == SettingsFromFile::Trouble::Unreadable;
+        ::_exit(!unreadable ? 2 : saveSettingsFile(path, Settings()).saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the file was read; 1: not saved; 3: could not become nobody";
     EXPECT_TRUE(std::filesystem::exists(path + ".old-1"));
+    EXPECT_EQ(loadSettingsFile(path).settings, Settings());
 }
 
 } // namespace
