@@ -82,17 +82,17 @@ SavedSettings saveSettingsFile(const std::string& path, const Settings& settings
         const PutAside aside = putAside(path, ".old-", true);
         if (!aside.problem.empty()) {
             saved.lines.push_back(withArguments(
-                translated("SettingsFile", "%1: nem menthető, mert a régi nem tehető félre (not saved: the file as it was cannot be kept aside: %2)"),
+                translated("SettingsFile", "%1: nem menthető, mert a régi nem tehető félre (%2)"),
                 {path, aside.problem}));
             return saved;
         }
         saved.lines.push_back(withArguments(
-            translated("SettingsFile", "%1: a régi fájl megőrizve itt: %2 (kept as it was: the save leaves out its comments and what the game could not use)"),
+            translated("SettingsFile", "%1: a régi fájl megőrizve itt: %2 (a mentés kihagyja a megjegyzéseket és amit a játék nem tudott használni)"),
             {path, aside.path}));
     }
     if (const auto problem = keepFile(path, writeSettings(settings))) {
         saved.lines.push_back(
-            withArguments(translated("SettingsFile", "%1: nem menthető (not saved: %2)"), {path, *problem}));
+            withArguments(translated("SettingsFile", "%1: nem menthető (%2)"), {path, *problem}));
         return saved;
     }
     saved.saved = true;

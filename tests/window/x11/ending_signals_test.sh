@@ -32,7 +32,7 @@ for signal in TERM HUP INT; do
         fail "after SIG$signal the last game kept is not the one ended: $(ls -R "$KEPT" 2>&1)"
     grep -qx "games $games" "$KEPT/results" ||
         fail "after SIG$signal the results do not count $games games: $(cat "$KEPT/results")"
-    ! grep -q 'not saved' "$WORK/game.log" || fail "SIG$signal: $(cat "$WORK/game.log")"
+    ! grep -q 'nem menthető' "$WORK/game.log" || fail "SIG$signal: $(cat "$WORK/game.log")"
 done
 
 # A kilobyte: the results fit, a replay of a few seconds does not.
@@ -50,9 +50,10 @@ wait_exit 60
 grep -qx "games $((games + 1))" "$KEPT/results" ||
     fail "under the file-size limit the game was not counted: $(cat "$KEPT/results")"
 [ ! -e "$KEPT/replays/last.zardavi-replay" ] || fail "a replay too large for the limit was kept whole?"
-grep -q 'last.zardavi-replay: not saved: cannot write: File too large$' "$WORK/game.log" ||
+# In the game's Hungarian: "not saved: cannot write: file too large".
+grep -q 'last.zardavi-replay: nem menthető: nem írható: túl nagy a fájl$' "$WORK/game.log" ||
     fail "the replay that did not fit was not said in one line: $(cat "$WORK/game.log")"
-[ "$(grep -c 'not saved' "$WORK/game.log")" = 1 ] || fail "more than the replay not saved: $(cat "$WORK/game.log")"
+[ "$(grep -c 'nem menthető' "$WORK/game.log")" = 1 ] || fail "more than the replay not saved: $(cat "$WORK/game.log")"
 left=$(find "$KEPT" -name '.*.saving-*')
 [ -z "$left" ] || fail "temporary files left: $left"
 echo "ok: SIGTERM, SIGHUP and SIGINT end the game as its window's close does, and a file too large is one line"
