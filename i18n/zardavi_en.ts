@@ -231,6 +231,14 @@ its settings in %2.
         <translation>something else</translation>
     </message>
     <message>
+        <source>nincs ilyen fájl</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>már %1 ilyen fájl van</source>
+        <translation>already %1 such files</translation>
+    </message>
+    <message>
         <source>nem közönséges fájl, hanem %1</source>
         <translation>not a regular file but %1</translation>
     </message>

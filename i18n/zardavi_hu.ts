@@ -242,6 +242,14 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>az új fájl nem tehető a helyére</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nincs ilyen fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>már %1 ilyen fájl van</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeptGames</name>

@@ -6,12 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
 #include <vector>
-
-#include <cstdio>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -254,7 +253,7 @@ PutAside putAside(const std::string& path, std::string_view mark, bool stays)
     if (stays) {
         const Place place = placeOf(path);
         if (!place.problem.empty() || !place.replaces) {
-            aside.problem = place.problem.empty() ? "no such file" : place.problem;
+            aside.problem = place.problem.empty() ? said(ZARDAVI_TEXT("KeptFile", "nincs ilyen fájl")) : place.problem;
             return aside;
         }
         file = place.file;
@@ -270,7 +269,7 @@ PutAside putAside(const std::string& path, std::string_view mark, bool stays)
             return aside;
         }
     }
-    aside.problem = "already " + std::to_string(kMostAside) + " such files";
+    aside.problem = said(ZARDAVI_TEXT("KeptFile", "már %1 ilyen fájl van"), {std::to_string(kMostAside)});
     return aside;
 }
 
