@@ -54,7 +54,13 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     playDue();
 }
 
-WatchWindow::~WatchWindow() = default;
+WatchWindow::~WatchWindow()
+{
+    // The view watches the played-back game's scene: it goes first, while
+    // the playback that owns the scene is still there (the members go
+    // before the widget's children would).
+    delete view_;
+}
 
 Micros WatchWindow::watched() const
 {
