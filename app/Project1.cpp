@@ -2,6 +2,7 @@
 // then the event loop until the game window closes.
 #include "windows/AppTitle.h"
 #include "desktop/Display.h"
+#include "desktop/EndingSignals.h"
 #include "desktop/KeptSettings.h"
 #include "desktop/Language.h"
 #include "app/QtShell.h"
@@ -76,11 +77,17 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "zardavi: %s\n", fallback.c_str());
         zardavi::overrideAskedPlatform(platform.platform, commandLine.qt, argv);
     }
-    zardavi::prepareQtEnvironment(platform.platform);
+    // The screen X gives, where the game goes there: no scale may make the
+    // window larger than it.
+    zardavi::prepareQtEnvironment(platform.platform,
+                                  platform.platform.rfind("xcb", 0) == 0 ? display.screenPixels() : std::nullopt);
     zardavi::useOnlyEmbeddedFonts();
     zardavi::PictureSet::decodeAhead();
 
     QApplication application(argc, argv);
+    // Until a window is up, a signal to end has nothing to close but the
+    // program.
+    zardavi::EndingSignals endingSignals([] { QCoreApplication::exit(0); });
     zardavi::languageForApplication();
     display.release();
     QApplication::setApplicationName(QStringLiteral("zardavi"));
@@ -91,6 +98,7 @@ int main(int argc, char* argv[])
     if (replay) {
         zardavi::WatchWindow watch(std::move(*replay), QString::fromLocal8Bit(commandLine.watch.c_str()),
                                    [] { QCoreApplication::quit(); });
+        endingSignals.setEnd([&watch] { watch.close(); });
         watch.show();
         return QApplication::exec();
     }
@@ -102,6 +110,9 @@ int main(int argc, char* argv[])
             zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath(), std::move(kept));
         const bool muted = commandLine.muted || settings.muted;
         zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder());
+        // As the desktop's close of the game window: the game is counted
+        // and kept, then the program exits.
+        endingSignals.setEnd([&shell] { shell.gameWindow().close(); });
         if (!fontsLoaded)
             shell.failures().report(zardavi::translated("Fonts", zardavi::kFontsNotLoaded));
         shell.start(fullScreen);

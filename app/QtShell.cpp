@@ -4,6 +4,7 @@
 
 #include "windows/AppTitle.h"
 #include "desktop/Display.h"
+#include "desktop/KeyName.h"
 #include "desktop/KeptSettings.h"
 #include "windows/NoticeRooms.h"
 #include "desktop/Language.h"
@@ -269,12 +270,25 @@ void QtShell::watchFastestVictory()
     }
     // The game waits, paused, while its best is watched.
     session_->setPaused(true);
-    watch_ = std::make_unique<WatchWindow>(std::get<Replay>(std::move(read)), QString::fromStdString(*path), [this] {
-        QTimer::singleShot(0, &window_, [this] {
-            watch_.reset();
-            window_.takeKeyboard();
+    // The player's quit key on it quits the game, as on the game window,
+    // through the desktop's close, which acts as q does: the game, paused,
+    // is counted as any game quit is.
+    watch_ = std::make_unique<WatchWindow>(
+        std::get<Replay>(std::move(read)), QString::fromStdString(*path),
+        [this] {
+            QTimer::singleShot(0, &window_, [this] {
+                watch_.reset();
+                if (!closed())
+                    window_.takeKeyboard();
+            });
+        },
+        nullptr,
+        [this](const QKeyEvent& key) {
+            if (keyMap_.actionOf(keyEventName(key)) != KeyAction::Quit)
+                return false;
+            window_.close();
+            return true;
         });
-    });
     watch_->move(window_.pos());
     watch_->show();
     watch_->activateWindow();
@@ -284,6 +298,8 @@ void QtShell::watchFastestVictory()
 void QtShell::closeGameWindow()
 {
     failures_.closeAll();
+    if (watch_)
+        watch_->close();
     window_.hide();
     QCoreApplication::exit(0);
 }

@@ -96,14 +96,14 @@ std::string chosenDisplay(const QtArguments& arguments)
     return arguments.display.empty() ? environment("DISPLAY") : arguments.display;
 }
 
-void prepareQtEnvironment(const std::string& platform)
+void prepareQtEnvironment(const std::string& platform, std::optional<ScreenPixels> screen)
 {
     // Said outright rather than left to Qt, whose own choice depends on its
     // version and on XDG_SESSION_TYPE, which not every session sets. A
     // platform given on the command line still wins over this.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
-    refuseBadScaleFactors();
+    refuseBadScaleFactors(screen);
     // The scene is laid out in pixels of a 96-dpi desktop; on a desktop set
     // to a larger scale Qt draws it that much larger, at the screen's own
     // resolution. A fractional factor is kept as it is, not rounded: the
@@ -166,6 +166,16 @@ void DisplayCheck::check(const std::string& platform)
                      "XWayland kell (no X display: DISPLAY is not set; on Wayland the game needs Qt's Wayland "
                      "plugin, qt6-wayland, or XWayland)")
         : translated("Display", "nincs kijelző, a játék ablaka nem nyitható meg (no display: DISPLAY is not set)");
+}
+
+std::optional<ScreenPixels> DisplayCheck::screenPixels() const
+{
+    if (!connection_)
+        return std::nullopt;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    if (!screen || screen->width_in_pixels == 0 || screen->height_in_pixels == 0)
+        return std::nullopt;
+    return ScreenPixels{screen->width_in_pixels, screen->height_in_pixels};
 }
 
 void DisplayCheck::release()

@@ -3,6 +3,7 @@
 // display can be reached at all, and handing queued requests to the server.
 #pragma once
 
+#include "desktop/ScaleFactors.h"
 #include "desktop/WaylandProbe.h"
 #include "settings/CommandLine.h"
 
@@ -64,7 +65,9 @@ std::string chosenDisplay(const QtArguments& arguments);
 // Settings Qt reads from the environment, the chosen platform among them,
 // and a scale Qt would be told that is no sane one taken out; made before
 // the QApplication.
-void prepareQtEnvironment(const std::string& platform = "xcb");
+// SCREEN, when known, is the X screen's size in pixels, which bounds the
+// scale factors too.
+void prepareQtEnvironment(const std::string& platform = "xcb", std::optional<ScreenPixels> screen = {});
 
 // Whether a display can be reached before Qt tries, so that a machine without
 // one gets a clear line instead of Qt's abort.
@@ -89,6 +92,8 @@ public:
     bool reachable();
     // Checks the X display when PLATFORM is X11, unless reachable() found it.
     void check(const std::string& platform);
+    // The X screen's size in pixels, where a connection is open.
+    std::optional<ScreenPixels> screenPixels() const;
 
     // Closes the trial connection; call once Qt has its own. Closed earlier, it
     // could be the last client of a bare X server, which then resets itself

@@ -51,11 +51,10 @@ Settings loadKeptSettings(const QString& path, const QString& oldMute, SettingsF
 
 bool keepSettings(const QString& path, const Settings& settings)
 {
-    if (const auto problem = saveSettingsFile(native(path), settings)) {
-        std::fprintf(stderr, "zardavi: %s\n", problem->c_str());
-        return false;
-    }
-    return true;
+    const SavedSettings saved = saveSettingsFile(native(path), settings);
+    for (const std::string& line : saved.lines)
+        std::fprintf(stderr, "zardavi: %s\n", line.c_str());
+    return saved.saved;
 }
 
 Settings settingsToKeep(const Settings& chosen, const Settings& shown, const Settings& inFile)

@@ -2,6 +2,7 @@
 
 #include "text/Translation.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -48,7 +49,7 @@ std::optional<double> saneScaleFactor(std::string_view text)
     return factor;
 }
 
-ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
+ScreenScaleFactors checkScreenScaleFactors(std::string_view value, double scale, double largest)
 {
     ScreenScaleFactors checked;
     while (!value.empty()) {
@@ -60,40 +61,68 @@ ScreenScaleFactors checkScreenScaleFactors(std::string_view value)
             continue;
         const std::size_t equals = entry.rfind('=');
         const std::string_view factor = equals == std::string_view::npos ? entry : entry.substr(equals + 1);
-        const bool sane = saneScaleFactor(factor).has_value();
-        std::string& into = sane ? checked.kept : checked.refused;
+        const std::optional<double> sane = saneScaleFactor(factor);
+        const bool fits = sane && *sane * scale <= largest;
+        std::string& into = fits ? checked.kept : sane ? checked.tooLarge : checked.refused;
         if (!into.empty())
-            into += sane ? ";" : ", ";
+            into += fits ? ";" : ", ";
         into += entry;
     }
     return checked;
 }
 
-void refuseBadScaleFactors()
+double largestScaleFor(std::optional<ScreenPixels> screen)
 {
-    if (const char* factor = std::getenv("QT_SCALE_FACTOR"); factor && !trimmed(factor).empty()
-                                                              && !saneScaleFactor(factor)) {
-        std::fprintf(stderr, "zardavi: %s\n",
-                     withArguments(translated("ScaleFactors",
-                                "a QT_SCALE_FACTOR értéke nem használható, a játék nélküle indul "
-                                "(QT_SCALE_FACTOR=%1 ignored: %2)"), {shown(factor), kWhy})
-                         .c_str());
-        ::unsetenv("QT_SCALE_FACTOR");
+    if (!screen)
+        return kGreatestScaleFactor;
+    const double fits = std::min(screen->width / 1024.0, screen->height / 768.0);
+    return std::clamp(fits, 1.0, kGreatestScaleFactor);
+}
+
+void refuseBadScaleFactors(std::optional<ScreenPixels> screen)
+{
+    const double largest = largestScaleFor(screen);
+    const auto say = [](const std::string& line) { std::fprintf(stderr, "zardavi: %s\n", line.c_str()); };
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR"); factor && !trimmed(factor).empty()) {
+        const std::optional<double> sane = saneScaleFactor(factor);
+        if (!sane) {
+            say(withArguments(translated("ScaleFactors", "a QT_SCALE_FACTOR értéke nem használható, a játék nélküle indul "
+                                                         "(QT_SCALE_FACTOR=%1 ignored: %2)"),
+                              {shown(factor), kWhy}));
+            ::unsetenv("QT_SCALE_FACTOR");
+        } else if (*sane > largest) {
+            say(withArguments(
+                translated("ScaleFactors", "a QT_SCALE_FACTOR mellett a játék ablaka nagyobb volna a képernyőnél, "
+                                           "a játék nélküle indul (QT_SCALE_FACTOR=%1 ignored: the window would be "
+                                           "larger than the screen's %2 pixels)"),
+                {shown(factor), std::to_string(screen->width) + " × " + std::to_string(screen->height)}));
+            ::unsetenv("QT_SCALE_FACTOR");
+        }
     }
-    if (const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS")) {
-        const ScreenScaleFactors checked = checkScreenScaleFactors(factors);
-        if (checked.refused.empty())
-            return;
-        std::fprintf(stderr, "zardavi: %s\n",
-                     withArguments(translated("ScaleFactors",
-                                "a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
-                                "(QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)"), {shown(checked.refused), kWhy})
-                         .c_str());
-        if (checked.kept.empty())
-            ::unsetenv("QT_SCREEN_SCALE_FACTORS");
-        else
-            ::setenv("QT_SCREEN_SCALE_FACTORS", checked.kept.c_str(), 1);
+    const char* factors = std::getenv("QT_SCREEN_SCALE_FACTORS");
+    if (!factors)
+        return;
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    const ScreenScaleFactors checked =
+        checkScreenScaleFactors(factors, scale ? saneScaleFactor(scale).value_or(1) : 1, largest);
+    if (!checked.refused.empty())
+        say(withArguments(translated("ScaleFactors", "a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak "
+                                                     "(QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)"),
+                          {shown(checked.refused), kWhy}));
+    if (!checked.tooLarge.empty()) {
+        char most[16];
+        std::snprintf(most, sizeof most, "%g", largest);
+        say(withArguments(translated("ScaleFactors", "a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR "
+                                                     "mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: "
+                                                     "times QT_SCALE_FACTOR=%2, more than %3)"),
+                          {shown(checked.tooLarge), shown(scale ? scale : "1"), most}));
     }
+    if (checked.refused.empty() && checked.tooLarge.empty())
+        return;
+    if (checked.kept.empty())
+        ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    else
+        ::setenv("QT_SCREEN_SCALE_FACTORS", checked.kept.c_str(), 1);
 }
 
 } // namespace zardavi

@@ -4,7 +4,9 @@
 #include "text/Translatable.h"
 #include "text/Translation.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -225,7 +227,51 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Renames FROM to TO unless TO names something: RENAME_NOREPLACE where the
+// file system has it, else a hard link, which is never made over a name.
+bool renameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 } // namespace
+
+PutAside putAside(const std::string& path, std::string_view mark, bool stays)
+{
+    // Far more than a player keeps; past it something is wrong with the
+    // folder, and the file stays where it is.
+    constexpr int kMostAside = 10'000;
+    PutAside aside;
+    std::string file = path;
+    if (stays) {
+        const Place place = placeOf(path);
+        if (!place.problem.empty() || !place.replaces) {
+            aside.problem = place.problem.empty() ? said(ZARDAVI_TEXT("KeptFile", "nincs ilyen fájl")) : place.problem;
+            return aside;
+        }
+        file = place.file;
+    }
+    for (int n = 1; n <= kMostAside; ++n) {
+        std::string candidate = file + std::string(mark) + std::to_string(n);
+        if (stays ? ::link(file.c_str(), candidate.c_str()) == 0 : renameWithoutReplacing(file, candidate)) {
+            aside.path = std::move(candidate);
+            return aside;
+        }
+        if (errno != EEXIST) {
+            aside.problem = systemErrorText(errno);
+            return aside;
+        }
+    }
+    aside.problem = said(ZARDAVI_TEXT("KeptFile", "már %1 ilyen fájl van"), {std::to_string(kMostAside)});
+    return aside;
+}
 
 KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
 {
@@ -259,10 +305,18 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
         kept.problem = notRegular(status.st_mode);
         return kept;
     }
-    // One byte more than allowed tells a file that is too long.
-    std::string bytes(maxBytes + 1, '\0');
+    // Sized by what the file holds, not by the bound: a settings file of a
+    // few hundred bytes costs a few hundred bytes, even where a replay's
+    // bound is 64 MiB. It may grow while it is read, so the buffer grows
+    // with it, up to one byte more than allowed, which tells a file that is
+    // too long.
+    const std::size_t limit = maxBytes + 1;
+    std::string bytes;
+    bytes.resize(std::min<std::size_t>(limit, static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1));
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    while (got < limit) {
+        if (got == bytes.size())
+            bytes.resize(std::min(limit, std::max<std::size_t>(2 * bytes.size(), 4096)));
         const ssize_t n = ::read(file.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;

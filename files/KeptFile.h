@@ -61,6 +61,19 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes);
 // language with the system's own reason, and the file stays as it was.
 std::optional<std::string> keepFile(const std::string& path, std::string_view bytes);
 
+// Moves the file at PATH out of the way, to PATH + MARK + a number: the
+// first from 1 that names nothing, so that nothing put aside before, and
+// nothing else, is ever replaced (two games putting aside at once take two
+// numbers). With `stays`, the file is also left where it is (a second name
+// for it, beside the regular file a link at PATH points at), for a file a
+// save is about to replace: the save then leaves the old one under the new
+// name alone. Gives the new path, or why not, with nothing changed.
+struct PutAside {
+    std::string path;
+    std::string problem;
+};
+PutAside putAside(const std::string& path, std::string_view mark, bool stays = false);
+
 // How old a temporary file must be before a later run takes it for one
 // left behind, in seconds.
 inline constexpr long kStaleTemporaryAge = 3600;

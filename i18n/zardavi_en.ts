@@ -231,6 +231,14 @@ its settings in %2.
         <translation>something else</translation>
     </message>
     <message>
+        <source>nincs ilyen fájl</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>már %1 ilyen fájl van</source>
+        <translation>already %1 such files</translation>
+    </message>
+    <message>
         <source>nem közönséges fájl, hanem %1</source>
         <translation>not a regular file but %1</translation>
     </message>
@@ -476,6 +484,18 @@ its settings in %2.
         <translation>not a Zardavi replay</translation>
     </message>
     <message>
+        <source>a sorok CR LF-re végződnek; a játék csak LF-et ír</source>
+        <translation>lines ending in CR LF; the game ends them in LF alone</translation>
+    </message>
+    <message>
+        <source>a játék sosem ír ilyen bájtot (%1)</source>
+        <translation>a byte the game never writes (%1)</translation>
+    </message>
+    <message>
+        <source>a vége után nincs sorvége: a fájl csonka</source>
+        <translation>no newline after the end: the file is cut short</translation>
+    </message>
+    <message>
         <source>a játék újabb változata írta (%1. formátum)</source>
         <translation>made by a newer version of the game (format %1)</translation>
     </message>
@@ -667,6 +687,14 @@ its settings in %2.
         <source>a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)</source>
         <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, unusable (%2)</translation>
     </message>
+    <message>
+        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than %3)</source>
+        <translation>QT_SCREEN_SCALE_FACTORS: %1 left out, too large times QT_SCALE_FACTOR=%2 (more than %3)</translation>
+    </message>
+    <message>
+        <source>a QT_SCALE_FACTOR mellett a játék ablaka nagyobb volna a képernyőnél, a játék nélküle indul (QT_SCALE_FACTOR=%1 ignored: the window would be larger than the screen's %2 pixels)</source>
+        <translation>QT_SCALE_FACTOR=%1 left out: the game's window would be larger than the screen's %2 pixels</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -736,6 +764,14 @@ its settings in %2.
     <message>
         <source>%1: nem menthető (%2)</source>
         <translation>%1: cannot be saved (%2)</translation>
+    </message>
+    <message>
+        <source>%1: nem menthető, mert a régi nem tehető félre (%2)</source>
+        <translation>%1: not saved, as the file as it was cannot be kept aside (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a régi fájl megőrizve itt: %2 (a mentés kihagyja a megjegyzéseket és amit a játék nem tudott használni)</source>
+        <translation>%1: the file as it was is kept as %2 (the save leaves out its comments and what the game could not use)</translation>
     </message>
 </context>
 <context>

@@ -242,6 +242,14 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>az új fájl nem tehető a helyére</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>nincs ilyen fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>már %1 ilyen fájl van</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KeptGames</name>
@@ -542,6 +550,18 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>hosszabb bármely visszajátszásnál, amelyet a játék ír</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a sorok CR LF-re végződnek; a játék csak LF-et ír</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játék sosem ír ilyen bájtot (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a vége után nincs sorvége: a fájl csonka</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -634,6 +654,14 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>a QT_SCREEN_SCALE_FACTORS nem használható elemei kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: %2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a QT_SCALE_FACTOR mellett a játék ablaka nagyobb volna a képernyőnél, a játék nélküle indul (QT_SCALE_FACTOR=%1 ignored: the window would be larger than the screen&apos;s %2 pixels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a QT_SCREEN_SCALE_FACTORS túl nagy elemei a QT_SCALE_FACTOR mellett kimaradnak (QT_SCREEN_SCALE_FACTORS: %1 ignored: times QT_SCALE_FACTOR=%2, more than %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -702,6 +730,14 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
     <message>
         <source>%1: nem menthető (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nem menthető, mert a régi nem tehető félre (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: a régi fájl megőrizve itt: %2 (a mentés kihagyja a megjegyzéseket és amit a játék nem tudott használni)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -120,17 +120,13 @@ Results KeptGames::readForChange() const
         break;
     }
     // Put aside, not overwritten: the player may want it back.
-    std::string stamp;
-    for (const char c : utcNow())
-        if (c >= '0' && c <= '9')
-            stamp += c;
-    const std::string aside = path + ".bad-" + stamp;
-    if (std::rename(path.c_str(), aside.c_str()) == 0)
+    const PutAside aside = putAside(path, ".bad-");
+    if (aside.problem.empty())
         say_(withArguments(translated("KeptGames", "%1: %2; félretéve %3 néven, a számolás újrakezdődik"),
-                           {path, problem, aside}));
+                           {path, problem, aside.path}));
     else
         say_(withArguments(translated("KeptGames", "%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg"),
-                           {path, problem, systemErrorText(errno)}));
+                           {path, problem, aside.problem}));
     return {};
 }
 

@@ -1,9 +1,11 @@
 #include "records/ReplayFile.h"
 
 #include "records/LineProblem.h"
+#include "text/Utf8.h"
 #include "text/Translatable.h"
 #include "text/Translation.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -88,24 +90,12 @@ std::string utf8(std::u32string_view text)
 std::optional<std::u32string> fromUtf8(std::string_view bytes)
 {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > bytes.size())
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto code = decodeUtf8At(bytes, at);
+        if (!code)
             return std::nullopt;
-        char32_t code = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-            return std::nullopt;
-        out.push_back(code);
-        i += static_cast<std::size_t>(length);
+        out.push_back(*code);
     }
     return out;
 }
@@ -126,6 +116,7 @@ public:
             return false;
         }
         const std::size_t end = text_.find('\n', at_);
+        unterminated_ = end == std::string_view::npos;
         const std::string_view line = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
         at_ = end == std::string_view::npos ? text_.size() : end + 1;
         ++line_;
@@ -142,6 +133,8 @@ public:
         return true;
     }
     int line() const { return line_; }
+    // Whether the line read last is the text's end with no newline after it.
+    bool unterminated() const { return unterminated_; }
     std::size_t count() const { return fields_.size(); }
     std::string_view field(std::size_t n) const { return n < fields_.size() ? fields_[n] : std::string_view{}; }
 
@@ -150,6 +143,7 @@ private:
     std::size_t at_ = 0;
     int line_ = 0;
     bool ended_ = false;
+    bool unterminated_ = false;
     std::vector<std::string_view> fields_;
 };
 
@@ -160,29 +154,46 @@ std::optional<Number> number(std::string_view text, Number most)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value > most)
         return std::nullopt;
+    // The game writes no sign and no leading zero: "-0" and "007" are no
+    // numbers of its own.
+    if (text[0] == '-' || (text.size() > 1 && text[0] == '0'))
+        return std::nullopt;
     if constexpr (std::is_signed_v<Number>)
         if (value < 0)
             return std::nullopt;
     return value;
 }
 
+// Whether the writer puts byte B in a token as it is, rather than as %XX.
+bool writtenPlain(unsigned char b)
+{
+    return b > 0x20 && b < 0x7F && b != '%';
+}
+
+// A token exactly as appendToken writes it: every byte plain that it writes
+// plain, every other one as % and two capital hex digits.
 std::optional<std::string> token(std::string_view text)
 {
     if (text.empty() || text[0] != ':' || text.size() > 1 + 3 * kLongestToken)
         return std::nullopt;
+    const auto hexDigit = [](char c) -> int {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
     std::string out;
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (text[i] != '%') {
+            if (!writtenPlain(static_cast<unsigned char>(text[i])))
+                return std::nullopt;
             out += text[i];
             continue;
         }
         if (i + 2 >= text.size())
             return std::nullopt;
-        unsigned value = 0;
-        const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-        if (error != std::errc{} || end != text.data() + i + 3)
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
+        if (high < 0 || low < 0 || writtenPlain(static_cast<unsigned char>(high * 16 + low)))
             return std::nullopt;
-        out += static_cast<char>(value);
+        out += static_cast<char>(high * 16 + low);
         i += 2;
     }
     if (out.size() > kLongestToken)
@@ -198,6 +209,55 @@ bool printable(std::string_view text, std::size_t longest)
         if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F)
             return false;
     return true;
+}
+
+// A date as utcNow writes it, YYYY-MM-DDTHH:MM:SSZ, of a day that exists.
+bool isDate(std::string_view text)
+{
+    constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
+    if (text.size() != kShape.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (kShape[i] == '0' ? text[i] < '0' || text[i] > '9' : text[i] != kShape[i])
+            return false;
+    const auto field = [text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return false;
+    return field(11, 2) < 24 && field(14, 2) < 60 && field(17, 2) < 60;
+}
+
+// The first byte the game never writes in a replay, and its line: the
+// writer escapes everything outside printable ASCII in its tokens, so a
+// file of its own holds nothing else but the newlines.
+std::optional<std::string> strangeByte(std::string_view text)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\n') {
+            ++line;
+            continue;
+        }
+        if (b >= 0x20 && b < 0x7F)
+            continue;
+        if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            return lineProblem(line, "ReplayFile",
+                               ZARDAVI_TEXT("ReplayFile", "a sorok CR LF-re végződnek; a játék csak LF-et ír"));
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const std::string hex = {'0', 'x', kHex[b >> 4], kHex[b & 0xF]};
+        return lineProblem(line, "ReplayFile", ZARDAVI_TEXT("ReplayFile", "a játék sosem ír ilyen bájtot (%1)"), hex);
+    }
+    return std::nullopt;
 }
 
 struct Failure {
@@ -279,18 +339,25 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
 
     if (!in.next() || in.field(0) != "zardavi-replay" || in.count() != 2)
         return fail(ZARDAVI_TEXT("ReplayFile", "nem Zardavi-visszajátszás"));
-    const auto format = number<int>(in.field(1), 1'000'000);
+    // A CR before the first newline is named below, once the file is known
+    // for a replay of a format this game reads.
+    std::string_view formatField = in.field(1);
+    if (!formatField.empty() && formatField.back() == '\r')
+        formatField.remove_suffix(1);
+    const auto format = number<int>(formatField, 1'000'000);
     if (!format || *format < 1)
         return fail(ZARDAVI_TEXT("ReplayFile", "nem Zardavi-visszajátszás"));
     if (*format > kReplayFormat)
         return fail(ZARDAVI_TEXT("ReplayFile", "a játék újabb változata írta (%1. formátum)"), std::to_string(*format));
+    if (auto strange = strangeByte(text))
+        return *strange;
 
     const auto game = header("game");
     if (!game || !printable(*game, 32))
         return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a játék változata"));
     replay.header.gameVersion = std::string(*game);
     const auto date = header("date");
-    if (!date || !printable(*date, 32))
+    if (!date || !isDate(*date))
         return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a dátum"));
     replay.header.date = std::string(*date);
     const auto outcome = header("outcome");
@@ -361,7 +428,7 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
             const std::size_t first = flagged ? 3 : 2;
             if (*kind == Kind::Key) {
                 const auto key = token(in.field(first));
-                if (!key)
+                if (!key || !fromUtf8(*key))
                     return fail(ZARDAVI_TEXT("ReplayFile", "hibás billentyűnév"));
                 entry.key = *key;
             }
@@ -401,7 +468,9 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
         const auto after = number<std::uint32_t>(in.field(0), static_cast<std::uint32_t>(r.events.size() - 1));
         std::uint64_t hash = 0;
         const auto [end, error] = std::from_chars(in.field(1).data(), in.field(1).data() + 16, hash, 16);
-        if (!after || error != std::errc{} || end != in.field(1).data() + 16)
+        const bool lowercase = std::none_of(in.field(1).begin(), in.field(1).end(),
+                                            [](char c) { return c >= 'A' && c <= 'F'; });
+        if (!after || error != std::errc{} || end != in.field(1).data() + 16 || !lowercase)
             return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik egy ellenőrzés"));
         if (!r.checks.empty() && *after <= r.checks.back().afterEvent)
             return fail(ZARDAVI_TEXT("ReplayFile", "rossz sorrendben vannak az ellenőrzések"));
@@ -409,7 +478,9 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
     }
     if (!in.next() || in.field(0) != "end" || in.count() != 1)
         return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a visszajátszás vége"));
-    if (in.next() && !(in.count() == 1 && in.field(0).empty() && !in.next()))
+    if (in.unterminated())
+        return fail(ZARDAVI_TEXT("ReplayFile", "a vége után nincs sorvége: a fájl csonka"));
+    if (in.next())
         return fail(ZARDAVI_TEXT("ReplayFile", "a visszajátszás vége után még van valami"));
     return replay;
 }

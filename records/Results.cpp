@@ -12,9 +12,6 @@ namespace zardavi {
 
 namespace {
 
-constexpr int kMostGames = 1'000'000'000;
-constexpr Micros kLongestGame = 86'400'000'000;
-
 template <typename Number>
 std::optional<Number> number(std::string_view text, Number most)
 {
@@ -26,7 +23,7 @@ std::optional<Number> number(std::string_view text, Number most)
 }
 
 // A date or a replay's file name: printable, no blanks, no path.
-bool plain(std::string_view text)
+bool plainField(std::string_view text)
 {
     if (text.empty() || text.size() > 64 || text == "." || text == "..")
         return false;
@@ -52,6 +49,11 @@ std::vector<std::string_view> fields(std::string_view line)
 
 Counted count(Results& results, GameOutcome outcome, const Victory& victory)
 {
+    Counted counted;
+    // A billion games is as many as the file counts: past it a game is
+    // not counted, rather than written as a count the reader refuses.
+    if (results.games >= kMostGames)
+        return counted;
     ++results.games;
     switch (outcome) {
     case GameOutcome::Victory:
@@ -68,8 +70,7 @@ Counted count(Results& results, GameOutcome outcome, const Victory& victory)
         ++results.unfinished;
         break;
     }
-    Counted counted;
-    if (outcome != GameOutcome::Victory)
+    if (outcome != GameOutcome::Victory || !victory.fits())
         return counted;
     // After those as fast: the first to win a time keeps its place.
     auto& fastest = results.fastest;
@@ -84,6 +85,12 @@ Counted count(Results& results, GameOutcome outcome, const Victory& victory)
         fastest.pop_back();
     }
     return counted;
+}
+
+bool Victory::fits() const
+{
+    return time >= 0 && time <= kLongestVictory && livesLeft >= 0 && livesLeft <= kMostLives && launches >= 0
+           && launches <= kMostGames && plainField(date) && plainField(replay);
 }
 
 std::string writeResults(const Results& results)
@@ -115,7 +122,11 @@ std::variant<Results, std::string> readResults(std::string_view text)
         const std::size_t end = text.find('\n', at);
         if (end == std::string_view::npos)
             return std::nullopt;
-        const std::string_view l = text.substr(at, end - at);
+        std::string_view l = text.substr(at, end - at);
+        // Lines ending in CR LF, as an editor on another system may leave
+        // them, read as the game's own.
+        if (!l.empty() && l.back() == '\r')
+            l.remove_suffix(1);
         at = end + 1;
         ++line;
         return l;
@@ -151,10 +162,10 @@ std::variant<Results, std::string> readResults(std::string_view text)
         const auto f = fields(*l);
         if (f.size() != 6 || f[0] != "victory" || results.fastest.size() >= kFastestKept)
             return fail(ZARDAVI_TEXT("Results", "győzelem vagy a vége hiányzik"));
-        const auto time = number<Micros>(f[1], kLongestGame);
-        const auto lives = number<int>(f[2], 99);
+        const auto time = number<Micros>(f[1], kLongestVictory);
+        const auto lives = number<int>(f[2], kMostLives);
         const auto launches = number<int>(f[3], kMostGames);
-        if (!time || !lives || !launches || !plain(f[4]) || !plain(f[5]))
+        if (!time || !lives || !launches || !plainField(f[4]) || !plainField(f[5]))
             return fail(ZARDAVI_TEXT("Results", "hibás győzelem"));
         if (!results.fastest.empty() && *time < results.fastest.back().time)
             return fail(ZARDAVI_TEXT("Results", "rossz sorrendben vannak a győzelmek"));

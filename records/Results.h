@@ -22,6 +22,8 @@ struct Victory {
     std::string date;
     std::string replay;
     bool operator==(const Victory&) const = default;
+    // Whether each field is within what the results file reads back.
+    bool fits() const;
 };
 
 struct Results {
@@ -37,6 +39,10 @@ struct Results {
 };
 
 inline constexpr std::size_t kFastestKept = 5;
+// The most the results file counts and holds: what the reader takes.
+inline constexpr int kMostGames = 1'000'000'000;
+inline constexpr int kMostLives = 99;
+inline constexpr Micros kLongestVictory = 86'400'000'000;
 // A results file is a few hundred bytes; anything much longer is not one.
 inline constexpr std::size_t kMostResultsBytes = 16 * 1024;
 

@@ -80,6 +80,25 @@ constexpr const char* kKeys = ZARDAVI_TEXT("CommandLine",
     "Játékvezérlő: D-pad vagy bal kar repülés, A rakéta, Start szünet,\n"
     "Back információ, ott Start beállítások.\n");
 
+// Whether ARGUMENT is an option of the game's or of Qt's, with one dash or
+// two (rather than a file whose name begins with one).
+bool isOption(std::string_view argument)
+{
+    static constexpr std::string_view kOwn[] = {"-h", "--help", "--version", "--fullscreen", "--mute", "--watch",
+                                                "--language"};
+    if (std::find(std::begin(kOwn), std::end(kOwn), argument) != std::end(kOwn)
+        || argument.substr(0, 11) == "--language=")
+        return true;
+    std::string_view name = argument;
+    if (name.substr(0, 2) == "--")
+        name.remove_prefix(2);
+    else if (name.substr(0, 1) == "-")
+        name.remove_prefix(1);
+    else
+        return false;
+    return isQtOptionWithEquals(name) || findQtOption(name);
+}
+
 // --language's value, if `argument` (with what follows it) is that option;
 // `i` moves past the value.
 std::optional<std::string> languageOption(std::string_view argument, int& i, int argc, const char* const* argv)
@@ -107,8 +126,23 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         refused.problem = {why, std::string(argument)};
         commandLine = std::move(refused);
     };
+    const char* const oneReplay =
+        ZARDAVI_TEXT("CommandLine", "egyszerre egy játék játszható vissza (one replay at a time)");
+    const char* const needsAFile =
+        ZARDAVI_TEXT("CommandLine", "a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
+    // --watch seen, its file not yet: the options between are read as
+    // options, and the first argument that is none of them is the file,
+    // whatever it begins with.
+    bool watchWaits = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (watchWaits && commandLine.action == CommandLine::Action::Play && !isOption(argument)) {
+            watchWaits = false;
+            commandLine.watch = std::string(argument);
+            if (commandLine.watch.empty())
+                refuse(needsAFile);
+            continue;
+        }
         if (const auto language = languageOption(argument, i, argc, argv)) {
             if (isGameLanguage(*language))
                 commandLine.language = *language;
@@ -140,20 +174,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
             commandLine.muted = true;
             continue;
         }
-        if (argument == "--watch" || (argument.substr(0, 1) != "-" && !argument.empty())) {
-            if (!commandLine.watch.empty()) {
-                refuse(ZARDAVI_TEXT("CommandLine", "egyszerre egy játék játszható vissza (one replay at a time)"));
-                continue;
-            }
-            const char* const needsAFile =
-                ZARDAVI_TEXT("CommandLine", "a(z) --watch kapcsoló után hiányzik a fájl (option --watch needs a file)");
-            if (argument == "--watch" && i + 1 == argc) {
-                refuse(needsAFile);
-                continue;
-            }
-            commandLine.watch = argument == "--watch" ? argv[++i] : std::string(argument);
-            if (commandLine.watch.empty())
-                refuse(needsAFile);
+        if (argument == "--watch") {
+            if (!commandLine.watch.empty() || watchWaits)
+                refuse(oneReplay);
+            watchWaits = true;
+            continue;
+        }
+        if (!argument.empty() && argument.front() != '-') {
+            if (!commandLine.watch.empty())
+                refuse(oneReplay);
+            else
+                commandLine.watch = std::string(argument);
             continue;
         }
         // Qt reads its options with one dash or two.
@@ -188,6 +219,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv)
         } else if (qtOption->name == "display")
             commandLine.qt.display = value;
     }
+    if (watchWaits && commandLine.action == CommandLine::Action::Play)
+        refuse(needsAFile);
     return commandLine;
 }
 

@@ -4,6 +4,8 @@
 #include "settings/SettingsText.h"
 #include "text/Translation.h"
 
+#include <sys/stat.h>
+
 namespace zardavi {
 
 SettingsFromFile loadSettingsFile(const std::string& path)
@@ -48,11 +50,53 @@ std::optional<std::string> SettingsFromFile::problem() const
     return std::nullopt;
 }
 
-std::optional<std::string> saveSettingsFile(const std::string& path, const Settings& settings)
+namespace {
+
+// Whether replacing the file at PATH with what the game writes would lose
+// something of the player's: all it cannot read, or the part of what it
+// reads that a save does not write back. A file that is not there, or is
+// no regular file (which the save refuses to replace), loses nothing.
+bool saveWouldDrop(const std::string& path)
 {
-    if (const auto problem = keepFile(path, writeSettings(settings)))
-        return withArguments(translated("SettingsFile", "%1: nem menthető (%2)"), {path, *problem});
-    return std::nullopt;
+    const KeptContents kept = readKeptFile(path, kMaxSettingsBytes);
+    switch (kept.found) {
+    case KeptContents::Found::Nothing:
+        return false;
+    case KeptContents::Found::Contents:
+        return !readSettings(kept.bytes).savedWhole;
+    case KeptContents::Found::TooLong:
+        return true;
+    case KeptContents::Found::Unreadable:
+        break;
+    }
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+} // namespace
+
+SavedSettings saveSettingsFile(const std::string& path, const Settings& settings)
+{
+    SavedSettings saved;
+    if (saveWouldDrop(path)) {
+        const PutAside aside = putAside(path, ".old-", true);
+        if (!aside.problem.empty()) {
+            saved.lines.push_back(withArguments(
+                translated("SettingsFile", "%1: nem menthető, mert a régi nem tehető félre (%2)"),
+                {path, aside.problem}));
+            return saved;
+        }
+        saved.lines.push_back(withArguments(
+            translated("SettingsFile", "%1: a régi fájl megőrizve itt: %2 (a mentés kihagyja a megjegyzéseket és amit a játék nem tudott használni)"),
+            {path, aside.path}));
+    }
+    if (const auto problem = keepFile(path, writeSettings(settings))) {
+        saved.lines.push_back(
+            withArguments(translated("SettingsFile", "%1: nem menthető (%2)"), {path, *problem}));
+        return saved;
+    }
+    saved.saved = true;
+    return saved;
 }
 
 } // namespace zardavi

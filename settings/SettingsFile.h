@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zardavi {
 
@@ -30,12 +31,21 @@ struct SettingsFromFile {
 
 SettingsFromFile loadSettingsFile(const std::string& path);
 
-// Replaces the file whole with every entry. Gives nothing on success, else
-// one line naming the file and why; the file stays as it was.
-std::optional<std::string> saveSettingsFile(const std::string& path, const Settings& settings);
+// Replaces the file whole with every entry. A file that held more than the
+// save writes back (a comment, an entry the game could not use, or more
+// than it reads at all) is first kept under a new name beside it,
+// zardavi.conf.old-N; where it cannot be, nothing is saved.
+struct SavedSettings {
+    bool saved = false;
+    // For the player, one line each: where the file as it was is kept, why
+    // it was not saved (the file then stays as it was).
+    std::vector<std::string> lines;
+};
+SavedSettings saveSettingsFile(const std::string& path, const Settings& settings);
 
-// Far more than every entry with two long key names each and the comments a
-// player may add: a file longer than this is not a settings file.
-inline constexpr std::size_t kMaxSettingsBytes = 16 * 1024;
+// Far more than every entry with two long key names each and all the
+// comments a player may add (a file of them is a valid file): a file longer
+// than this is not a settings file. A read costs what the file holds.
+inline constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 } // namespace zardavi

@@ -1,6 +1,7 @@
 #include "settings/SettingsText.h"
 
 #include "settings/KeyNames.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -173,6 +174,9 @@ private:
 
 SettingsReading Reader::read(std::string_view text)
 {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
@@ -184,13 +188,21 @@ SettingsReading Reader::read(std::string_view text)
                  kControls, reading_.problems);
     settleShared(settings.padButtons, [](std::size_t a) -> const auto& { return defaultPadButtons(PadAction(a)); },
                  writtenButtons_, kPad, reading_.problems);
+    if (!reading_.problems.empty())
+        reading_.savedWhole = false;
+    for (std::string& problem : reading_.problems)
+        problem = shownInLine(problem);
     return std::move(reading_);
 }
 
 void Reader::line(std::string_view line)
 {
-    if (line.empty() || line.front() == ';' || line.front() == '#')
+    if (line.empty())
         return;
+    if (line.front() == ';' || line.front() == '#') {
+        reading_.savedWhole = false;
+        return;
+    }
     if (line.front() == '[' && line.back() == ']') {
         group_ = trimmed(line.substr(1, line.size() - 2));
         return;

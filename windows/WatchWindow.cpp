@@ -21,13 +21,15 @@ constexpr double kBannerFromTop = 730;
 
 } // namespace
 
-WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent)
+WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent,
+                         Quits quits)
     // Placed and framed as the game window is: a replay looks like the game
     // it shows.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
+    , quits_(std::move(quits))
     , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(static_cast<SilentFrontEnd&>(*this)),
                                            static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
     , view_(new SceneView(playback_->session().game(), pictures_, this))
@@ -53,7 +55,13 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     playDue();
 }
 
-WatchWindow::~WatchWindow() = default;
+WatchWindow::~WatchWindow()
+{
+    // The view watches the played-back game's scene: it goes first, while
+    // the playback that owns the scene is still there (the members go
+    // before the widget's children would).
+    delete view_;
+}
 
 Micros WatchWindow::watched() const
 {
@@ -104,16 +112,18 @@ void WatchWindow::pausedChanged(bool paused)
 void WatchWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    switch (watchKeyOf(bareKeyName(*event), event->isAutoRepeat())) {
-    case WatchKey::Pause:
+    const WatchKey watchKey = watchKeyOf(bareKeyName(*event), event->isAutoRepeat());
+    if (watchKey == WatchKey::Pause) {
         setPaused(!paused_);
-        break;
-    case WatchKey::End:
-        close();
-        break;
-    case WatchKey::None:
-        break;
+        return;
     }
+    // The player's quit key quits the game here too; Escape always leaves
+    // the replay, and so does q where quitting is another key. The player's
+    // other keys do not steer a replay.
+    if (event->key() != Qt::Key_Escape && !event->isAutoRepeat() && quits_ && quits_(*event))
+        return;
+    if (watchKey == WatchKey::End)
+        close();
 }
 
 void WatchWindow::showEvent(QShowEvent* event)

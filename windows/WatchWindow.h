@@ -30,8 +30,13 @@ namespace zardavi {
 class WatchWindow final : public QWidget, private SilentFrontEnd, private FailureSink, private CueSink {
 public:
     // `name` is the replay's file, for the line that says where a replay
-    // departs. `closed` runs when the window closes.
-    WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent = nullptr);
+    // departs. `closed` runs when the window closes. `quits`, when given,
+    // is asked first of every key but p and Escape, and tells whether it
+    // took the key to quit: over a game (v), the player's quit key quits
+    // the game from either window.
+    using Quits = std::function<bool(const QKeyEvent&)>;
+    WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent = nullptr,
+                Quits quits = {});
     ~WatchWindow() override;
 
     bool paused() const { return paused_; }
@@ -63,6 +68,7 @@ private:
     Replay replay_;
     QString name_;
     std::function<void()> closed_;
+    Quits quits_;
     std::unique_ptr<Playback> playback_;
     PictureSet pictures_;
     SceneView* view_;

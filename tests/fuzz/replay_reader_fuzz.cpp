@@ -6,7 +6,9 @@
 // event would silently never be made, and a payload outside the inputs is a
 // key with no name. So beyond not crashing, every replay the reader accepts
 // must hold what playing it relies on, and must survive being written and
-// read again unchanged.
+// read again unchanged. And it takes nothing the game would not write: a
+// replay it accepts is, byte for byte, the file the writer makes of it
+// (docs/replays.md says what it refuses).
 #include "records/ReplayFile.h"
 
 #include <cstddef>
@@ -80,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRecord(replay.record);
 
     const std::string written = zardavi::writeReplay(replay);
+    if (written != text) {
+        std::fprintf(stderr, "--- accepted:\n%.*s---\n--- written:\n%s---\n", static_cast<int>(text.size()), text.data(),
+                     written.c_str());
+        violated("readReplay accepted a file the game does not write", 0);
+    }
     const auto again = zardavi::readReplay(written);
     if (const auto* why = std::get_if<std::string>(&again)) {
         std::fprintf(stderr, "the written replay is refused: %s\n--- written:\n%s---\n", why->c_str(), written.c_str());

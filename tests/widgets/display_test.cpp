@@ -404,12 +404,25 @@ TEST(ScaleFactor, WhatIsNotSaneLeavesTheEnvironmentWithOneLineEach)
         const char* scaleAfter;  // null: unset
         const char* screensAfter;
         int lines;
+        std::optional<ScreenPixels> screen = std::nullopt;
     } cases[] = {
         {"2", "1;2", "2", "1;2", 0},
         {"0", nullptr, nullptr, nullptr, 1},
         {"1000", "HDMI-1=inf;DP-1=2", nullptr, "DP-1=2", 2},
         {"1.5", "-1", "1.5", nullptr, 1},
         {"nan\nmore", nullptr, nullptr, nullptr, 1},
+        // Each sane alone, but Qt multiplies them: 64 took 4 GB in 15 s.
+        {"8", "8", "8", nullptr, 1},
+        {"4", "DP-1=2;HDMI-1=4;0", "4", "DP-1=2", 2},
+        {nullptr, "8", nullptr, "8", 0},
+        {"0.5", "8", "0.5", "8", 0},
+        // No larger than the screen: 2048 × 1536 fits 2560 × 1600, not
+        // 1920 × 1080; on a screen smaller than the window, 1 still goes.
+        {"2", nullptr, "2", nullptr, 0, ScreenPixels{2560, 1600}},
+        {"2", nullptr, nullptr, nullptr, 1, ScreenPixels{1920, 1080}},
+        {"1.25", "1.25", "1.25", nullptr, 1, ScreenPixels{1920, 1080}},
+        {nullptr, "DP-1=1;HDMI-1=3", nullptr, "DP-1=1", 1, ScreenPixels{2560, 1600}},
+        {"1", "1", "1", "1", 0, ScreenPixels{800, 600}},
     };
     auto set = [](const char* name, const char* value) {
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
@@ -422,10 +435,11 @@ TEST(ScaleFactor, WhatIsNotSaneLeavesTheEnvironmentWithOneLineEach)
         set("QT_SCALE_FACTOR", c.scale);
         set("QT_SCREEN_SCALE_FACTORS", c.screens);
         testing::internal::CaptureStderr();
-        refuseBadScaleFactors();
+        refuseBadScaleFactors(c.screen);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(get("QT_SCALE_FACTOR"), c.scaleAfter ? c.scaleAfter : "(unset)") << c.scale;
-        EXPECT_EQ(get("QT_SCREEN_SCALE_FACTORS"), c.screensAfter ? c.screensAfter : "(unset)") << c.scale;
+        const std::string name = c.scale ? c.scale : "(unset)";
+        EXPECT_EQ(get("QT_SCALE_FACTOR"), c.scaleAfter ? c.scaleAfter : "(unset)") << name;
+        EXPECT_EQ(get("QT_SCREEN_SCALE_FACTORS"), c.screensAfter ? c.screensAfter : "(unset)") << name;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), c.lines) << said;
     }
     ::unsetenv("QT_SCALE_FACTOR");

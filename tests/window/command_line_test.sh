@@ -49,6 +49,7 @@ $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: 3. sor: hiányzik a
 --language en $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: expected the date
 --watch $BAD/fifo.zardavi-replay|2||zardavi: $BAD/fifo.zardavi-replay: *
 --watch|2||zardavi: *--watch*
+--watch --mute --language en $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: line 1: made by a newer version*
 EOF_CASES
 
 # The help names the folder and the file in force, where the XDG folders

@@ -51,6 +51,13 @@ const CommandLineCase kCommandLineCases[] = {
     {"PlainArgumentIsAReplay", {"best.zardavi-replay"}, Action::Play, false, "", "", "", false, "best.zardavi-replay"},
     {"Watch", {"--watch", "-x.zardavi-replay", "--fullscreen"}, Action::Play, true, "", "", "", false, "-x.zardavi-replay"},
     {"WatchMissingItsFile", {"--watch"}, Action::Refuse, false, "", "", "--watch"},
+    // Options and --watch FILE in any order, as the help lists them.
+    {"OptionsBetweenWatchAndItsFile", {"--watch", "--mute", "--language", "en", "-platform", "xcb", "F"},
+     Action::Play, false, "xcb", "", "", true, "F", "en"},
+    {"WatchAfterItsFile", {"F", "--mute", "--watch"}, Action::Refuse, false, "", "", "one replay"},
+    {"WatchFollowedOnlyByOptions", {"--watch", "--fullscreen", "--mute"}, Action::Refuse, false, "", "", "--watch"},
+    {"WatchTwice", {"--watch", "--watch", "F"}, Action::Refuse, false, "", "", "one replay"},
+    {"WatchWithAnEmptyFile", {"--watch", "--mute", ""}, Action::Refuse, false, "", "", "--watch"},
     {"TwoReplays", {"a.zardavi-replay", "--watch", "b.zardavi-replay"}, Action::Refuse, false, "", "", "one replay"},
     {"AnEmptyArgument", {""}, Action::Refuse, false, "", "", "unexpected argument"},
     {"EqualsOnAnOptionTakingTheNextArgument", {"-platform=xcb"}, Action::Refuse, false, "", "", "-platform=xcb"},

@@ -59,6 +59,20 @@ TEST_F(KeptFileTest, ReadsUpToTheBoundAndCallsAnythingLongerTooLong)
     }
 }
 
+TEST_F(KeptFileTest, AReadCostsWhatTheFileHoldsNotItsBound)
+{
+    // A replay's bound is 64 MiB: reading a small file under it once took
+    // all of that before a byte was read.
+    constexpr std::size_t kBound = 64u << 20;
+    for (const std::size_t size : {std::size_t{0}, std::size_t{10}, std::size_t{100'000}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+        const KeptContents kept = readKeptFile(path, kBound);
+        ASSERT_EQ(kept.found, KeptContents::Found::Contents) << size << " bytes";
+        EXPECT_EQ(kept.bytes.size(), size);
+        EXPECT_LE(kept.bytes.capacity(), size + 4096) << size << " bytes";
+    }
+}
+
 TEST_F(KeptFileTest, TwoSavingAtOnceLeaveOneWholeFileAndNothingElse)
 {
     // Of different lengths, so that a mix of the two would show.

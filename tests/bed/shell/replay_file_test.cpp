@@ -84,6 +84,9 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         EXPECT_NE(at, std::string::npos) << from;
         return text.replace(at, from.size(), to);
     };
+    std::string crlf;
+    for (const char c : good)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     const std::size_t events = sample().record.events.size();
     Replay backwards = sample();
     backwards.record.events.back().at = 0;
@@ -108,6 +111,20 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         {"a cut escape", replaced(" :w", " :%F"), "hibás begépelt szöveg"},
         {"an unknown ending", replaced("outcome quit", "outcome triumph"), "4. sor: hiányzik, hogyan ért véget a játék"},
         {"a check after no event", replaced("\nchecks ", "\nchecks 1\n999999999 0000000000000000\nchecks "), "hiányzik"},
+        // What the game never writes, though a reader could make sense of it.
+        {"a key's name of malformed UTF-8", replaced(" :Left ", " :%FF "), "hibás billentyűnév"},
+        {"a key's name of overlong UTF-8", replaced(" :Left ", " :%C0%AF "), "hibás billentyűnév"},
+        {"a raw NUL", replaced(":Left", std::string(":Le\0ft", 6)), "a játék sosem ír ilyen bájtot (0x00)"},
+        {"a raw letter beyond ASCII", replaced(" :w", " :\xC3\xA9"), "a játék sosem ír ilyen bájtot (0xC3)"},
+        {"lines ending in CR LF", crlf, "1. sor: a sorok CR LF-re végződnek"},
+        {"no newline after the end", good.substr(0, good.size() - 1), "a vége után nincs sorvége"},
+        {"a blank line after the end", good + "\n", "a visszajátszás vége után még van valami"},
+        {"an escape in small letters", replaced("%C5%B1", "%c5%b1"), "hibás begépelt szöveg"},
+        {"a plain letter escaped", replaced(" :w", " :%77"), "hibás begépelt szöveg"},
+        {"a leading zero", replaced("\nw ", "\nw 0"), "hiányzik az esemény ideje"},
+        {"a date that is no date", replaced("2027-01-02T18:00:00Z", "9999-99-99T99:99:99Z"), "3. sor: hiányzik a dátum"},
+        {"the 29th of February of a common year", replaced("2027-01-02", "2027-02-29"), "3. sor: hiányzik a dátum"},
+        {"a date of another shape", replaced("2027-01-02T18:00:00Z", "2027-1-2T18:00:00Z"), "3. sor: hiányzik a dátum"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -96,6 +96,47 @@ TEST(ResultsFile, ReadsBackWhatIsWrittenAndRefusesWhatIsNot)
     }
 }
 
+// An editor on another system may leave CR LF line ends: the file reads as
+// the game's own, where it was once called one of a newer version.
+TEST(ResultsFile, LinesEndingInCrLfReadAsTheGamesOwn)
+{
+    Results results;
+    count(results, GameOutcome::Victory, won(50));
+    count(results, GameOutcome::ShotDown, {});
+    std::string crlf;
+    for (const char c : writeResults(results))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const auto read = readResults(crlf);
+    ASSERT_TRUE(std::holds_alternative<Results>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<Results>(read), results);
+}
+
+// What the game counts it reads back, however many games: at a billion it
+// once wrote a count the reader refuses, and the next start counted from 1.
+TEST(ResultsFile, CountsStopAtWhatTheReaderTakes)
+{
+    Results results;
+    results.games = results.unfinished = kMostGames - 1;
+    for (int n = 0; n < 3; ++n) {
+        const Results before = results;
+        const Counted counted = count(results, n == 1 ? GameOutcome::Victory : GameOutcome::Quit, won(10));
+        const auto read = readResults(writeResults(results));
+        ASSERT_TRUE(std::holds_alternative<Results>(read)) << n << ": " << std::get<std::string>(read);
+        EXPECT_EQ(results.games, kMostGames);
+        if (n > 0) {
+            EXPECT_EQ(results, before) << "past the most, nothing more is counted";
+            EXPECT_FALSE(counted.place);
+        }
+    }
+    // A victory the file could not hold is counted, not placed.
+    Results some;
+    Victory tooLong = won(10);
+    tooLong.time = kLongestVictory + 1;
+    EXPECT_FALSE(count(some, GameOutcome::Victory, tooLong).place);
+    EXPECT_EQ(some.victories, 1);
+    EXPECT_TRUE(std::holds_alternative<Results>(readResults(writeResults(some))));
+}
+
 class DataFolder : public testing::Test {
 protected:
     TempFolder temp{"zardavi-games"};
@@ -143,25 +184,37 @@ TEST_F(DataFolder, KeepsTheLastGameAndTheReplaysOfTheFastestVictoriesOnly)
     EXPECT_EQ(said, std::vector<std::string>{});
 }
 
-TEST_F(DataFolder, ABadResultsFileIsPutAsideNotOverwritten)
+TEST_F(DataFolder, EveryBadResultsFileIsPutAsideUnderANewNameNeverOverwritten)
 {
+    // Three in the same second, once named by the second alone, so that
+    // each replaced the one before; and a name already taken by something
+    // else, which is not replaced either.
     fs::create_directories(folder);
-    { std::ofstream(folder / "results") << "zardavi-results 1\ngames 3\nnot a count\n"; }
-    kept.keep(game(GameOutcome::CityTaken, 10, "2027-01-02T10:00:00Z"));
-    ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("results: 3. sor: hiányzik a(z) victories száma; félretéve "), std::string::npos)
+    { std::ofstream(folder / "results.bad-1") << "the player's own\n"; }
+    const std::string bad[] = {"zardavi-results 1\ngames 3\nnot a count\n", "zardavi-results 1\ngames x\n",
+                               "zardavi-results 1\n"};
+    for (const std::string& text : bad) {
+        { std::ofstream(folder / "results") << text; }
+        said.clear();
+        kept.keep(game(GameOutcome::CityTaken, 10, "2027-01-02T10:00:00Z"));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("; félretéve "), std::string::npos) << said[0];
+        EXPECT_EQ(kept.results().games, 1) << "counting afresh";
+        fs::remove(folder / "results");
+    }
+    EXPECT_NE(said[0].find("results: 1. sor: hiányzik a(z) games száma; félretéve " + (folder / "results.bad-4").string()
+                           + " néven"),
+              std::string::npos)
         << said[0];
-    int aside = 0;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().rfind("results.bad-", 0) == 0) {
-            std::ifstream in(entry.path());
-            std::stringstream text;
-            text << in.rdbuf();
-            EXPECT_EQ(text.str(), "zardavi-results 1\ngames 3\nnot a count\n");
-            ++aside;
-        }
-    EXPECT_EQ(aside, 1);
-    EXPECT_EQ(kept.results().games, 1) << "counting afresh";
+    const auto contents = [this](const std::string& name) {
+        std::ifstream in(folder / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(contents("results.bad-1"), "the player's own\n");
+    for (std::size_t n = 0; n < std::size(bad); ++n)
+        EXPECT_EQ(contents("results.bad-" + std::to_string(n + 2)), bad[n]);
 }
 
 // Two games running at once, each keeping its games as they end: the table

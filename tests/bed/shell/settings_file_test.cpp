@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zardavi {
@@ -110,6 +112,10 @@ const BadEntry kBadEntries[] = {
     {"PadButtonOfAnotherAction", "[pad]\nlaunch=start\n", "pad/launch=start (a key of another action)"},
     {"PadButtonsTooMany", "[pad]\ninfo=X Y B\n", "pad/info=X Y B (more than two keys)"},
     {"KeyOfAnotherActionsDefault", "[controls]\nleft=W\n", "controls/left=W (a key of another action)"},
+    // Quoted with what a terminal would act on escaped, and a backslash
+    // doubled so that the two cannot be told apart.
+    {"EscapeSequence", "[controls]\nleft=\x1b]0;x\x07J\n", "controls/left=\\x1B]0;x\\x07J (no such key: \\x1B]0;x\\x07J)"},
+    {"MalformedUtf8AndC1", "[game]\nlanguage=\xFF\xC2\x9B\xC3\xA9\\\n", "game/language=\\xFF\\xC2\\x9B\xC3\xA9\\\\ (not hu or en)"},
 };
 
 class BadSettingsEntry : public testing::TestWithParam<BadEntry> {};
@@ -130,6 +136,23 @@ TEST_P(BadSettingsEntry, KeepsItsDefaultAndTheRestApplies)
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSettingsEntry, testing::ValuesIn(kBadEntries),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsText, ANulInTheFileIsShownNotEndingTheLine)
+{
+    const SettingsReading reading = readSettings(std::string("[sound]\nmuted=tr\0ue\n", 19));
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0], "sound/muted=tr\\x00ue (not true or false)");
+}
+
+// Some editors begin a UTF-8 file with a byte-order mark; it once spoilt the
+// first group, and the next save wrote the default keys over the player's.
+TEST(SettingsText, AByteOrderMarkIsPassedOver)
+{
+    const SettingsReading reading = readSettings("\xEF\xBB\xBF[controls]\nleft=J\n");
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+    EXPECT_EQ(reading.settings.keysOf(KeyAction::Left), (Keys{"J"}));
+    EXPECT_TRUE(reading.savedWhole);
+}
 
 TEST(SettingsText, TwoActionsGivenOneKeyBothKeepTheirDefaults)
 {
@@ -200,7 +223,9 @@ TEST_F(SettingsFileTest, ASaveMakesTheFolderAndReadsBack)
 {
     Settings settings;
     settings.speed = 50;
-    ASSERT_FALSE(saveSettingsFile(path, settings));
+    const SavedSettings saved = saveSettingsFile(path, settings);
+    ASSERT_TRUE(saved.saved);
+    EXPECT_EQ(saved.lines, std::vector<std::string>{});
     const SettingsFromFile loaded = loadSettingsFile(path);
     EXPECT_TRUE(loaded.found);
     EXPECT_FALSE(loaded.problem());
@@ -216,6 +241,131 @@ TEST_F(SettingsFileTest, AFolderWhereTheFileShouldBeIsOneLineAndTheDefaults)
     ASSERT_TRUE(loaded.problem());
     EXPECT_EQ(loaded.problem()->rfind(path + ": nem olvasható", 0), 0u) << *loaded.problem();
     EXPECT_EQ(loaded.settings, Settings());
+}
+
+// A file the player edited by hand: what the game reads of it applies, and a
+// save that would write less than the file holds first keeps it whole, as
+// zardavi.conf.old-N, said in one line. A file the game wrote is replaced
+// with nothing kept aside, and so is one kept aside once.
+TEST_F(SettingsFileTest, ASaveKeepsTheFileAsideWhenItWouldWriteLess)
+{
+    const std::string comments(18 * 1024, '#');
+    const struct {
+        const char* name;
+        std::string text;
+        bool keptAside;
+        int speedRead;
+    } cases[] = {
+        {"long, mostly comments", "[game]\nspeed=75\n" + comments + "\n[controls]\nleft=J\n", true, 75},
+        {"a byte-order mark", "\xEF\xBB\xBF" + writeSettings([] {
+             Settings s;
+             s.speed = 75;
+             return s;
+         }()),
+         false, 75},
+        {"a comment", "; mine\n[game]\nspeed=75\n", true, 75},
+        {"an entry of a later version", "[game]\nspeed=75\n[sound]\nvolume=3\n", true, 75},
+        {"a bad entry", "[game]\nspeed=75\nlanguage=de\n", true, 75},
+        {"longer than the game reads", "[game]\nspeed=75\n" + std::string(kMaxSettingsBytes, '#'), true, 100},
+        {"as the game writes it", "[game]\nspeed=75\n", false, 75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder + "/zardavi");
+        ::mkdir((folder + "/zardavi").c_str(), 0700);
+        std::ofstream(path, std::ios::binary) << c.text;
+        const SettingsFromFile loaded = loadSettingsFile(path);
+        EXPECT_EQ(loaded.settings.speed, c.speedRead);
+        Settings mine = loaded.settings;
+        mine.muted = true;
+        const SavedSettings saved = saveSettingsFile(path, mine);
+        EXPECT_TRUE(saved.saved);
+        const std::string aside = path + ".old-1";
+        if (c.keptAside) {
+            ASSERT_EQ(saved.lines.size(), 1u);
+            EXPECT_EQ(saved.lines[0].rfind(path + ": a régi fájl megőrizve itt: " + aside + " (", 0), 0u) << saved.lines[0];
+            std::ifstream in(aside, std::ios::binary);
+            std::ostringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), c.text);
+        } else {
+            EXPECT_EQ(saved.lines, std::vector<std::string>{});
+            EXPECT_FALSE(std::filesystem::exists(aside));
+        }
+        EXPECT_EQ(loadSettingsFile(path).settings, mine);
+        // What the save wrote is all there is: the next save keeps nothing more.
+        EXPECT_EQ(saveSettingsFile(path, mine).lines, std::vector<std::string>{});
+        EXPECT_FALSE(std::filesystem::exists(path + ".old-2"));
+    }
+}
+
+TEST_F(SettingsFileTest, AFileKeptAsideNeverReplacesOneKeptBefore)
+{
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    std::ofstream(path + ".old-1") << "; kept before\n";
+    std::ofstream(path) << "; mine\n";
+    const SavedSettings saved = saveSettingsFile(path, Settings());
+    ASSERT_TRUE(saved.saved);
+    std::ifstream before(path + ".old-1"), now(path + ".old-2");
+    std::ostringstream beforeText, nowText;
+    beforeText << before.rdbuf();
+    nowText << now.rdbuf();
+    EXPECT_EQ(beforeText.str(), "; kept before\n");
+    EXPECT_EQ(nowText.str(), "; mine\n");
+}
+
+// A settings file linked in from elsewhere (a dotfiles repository): the file
+// it points at is kept aside beside itself, and the link stays a link.
+TEST_F(SettingsFileTest, ALinkedFileIsKeptAsideWhereItIs)
+{
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    ::mkdir((folder + "/dotfiles").c_str(), 0700);
+    const std::string target = folder + "/dotfiles/zardavi.conf";
+    std::ofstream(target) << "; mine\n[game]\nspeed=50\n";
+    ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+    Settings mine;
+    mine.speed = 50;
+    mine.muted = true;
+    const SavedSettings saved = saveSettingsFile(path, mine);
+    ASSERT_TRUE(saved.saved);
+    ASSERT_EQ(saved.lines.size(), 1u);
+    EXPECT_NE(saved.lines[0].find(target + ".old-1"), std::string::npos) << saved.lines[0];
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(loadSettingsFile(path).settings, mine);
+    std::ifstream in(target + ".old-1");
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), "; mine\n[game]\nspeed=50\n");
+}
+
+// A file the player may not even read: kept aside (a second name for it, as
+// it is) before the save replaces it. Root reads everything, so as root the
+// save is made by a child that has become nobody.
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsKeptAsideBeforeASave)
+{
+    ::mkdir((folder + "/zardavi").c_str(), 0700);
+    std::ofstream(path) << "[game]\nspeed=50\n";
+    ::chmod(path.c_str(), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            if (::chown(folder.c_str(), kNobody, kNobody) != 0
+                || ::chown((folder + "/zardavi").c_str(), kNobody, kNobody) != 0
+                || ::chown(path.c_str(), kNobody, kNobody) != 0 || ::setgid(kNobody) != 0
+                || ::setuid(kNobody) != 0)
+                ::_exit(3);
+        }
+        const bool unreadable = loadSettingsFile(path).trouble == SettingsFromFile::Trouble::Unreadable;
+        ::_exit(!unreadable ? 2 : saveSettingsFile(path, Settings()).saved ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: the file was read; 1: not saved; 3: could not become nobody";
+    EXPECT_TRUE(std::filesystem::exists(path + ".old-1"));
+    EXPECT_EQ(loadSettingsFile(path).settings, Settings());
 }
 
 } // namespace

@@ -71,4 +71,8 @@ for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=inf QT_SCAL
     QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=junk QT_SCREEN_SCALE_FACTORS=inf "QT_SCREEN_SCALE_FACTORS=0;1000"; do
     plays "$setting" 1 "^zardavi: .*${setting%%=*}.* ignored" "$setting"
 done
+# Each sane alone, too large for this screen (the window at 8 would be 8192
+# pixels wide), and 64 together: the game once took 4 GB within 15 s.
+plays "QT_SCALE_FACTOR=8 and QT_SCREEN_SCALE_FACTORS=8" 2 "^zardavi: .*SCALE_FACTOR.* ignored" \
+    QT_SCALE_FACTOR=8 QT_SCREEN_SCALE_FACTORS=8
 echo "ok: a window or a line, whatever the session"

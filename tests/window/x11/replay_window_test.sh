@@ -69,4 +69,24 @@ done
 xdotool key q
 wait_exit 30
 [ "$EXIT_STATUS" = 0 ] || fail "q ended the watching with status $EXIT_STATUS: $(cat "$WORK/watch.log")"
+
+# The same replay kept as the fastest victory: v shows it over the game, and
+# q, typed at either window, quits the game, counted (without a window
+# manager it once did nothing typed at the game window, and on the replay's
+# only closed the replay).
+cp "$KEPT" "$XDG_DATA_HOME/zardavi/replays/v.zardavi-replay"
+for at in replay game; do
+    printf '%s\n' 'zardavi-results 1' 'games 1' 'victories 1' 'shot-down 0' 'city-taken 0' 'unfinished 0' \
+        'victory 5000000 3 2 2027-01-02T10:00:00Z v.zardavi-replay' end >"$XDG_DATA_HOME/zardavi/results"
+    start_game "$GAME"
+    wait_start_screen
+    xdotool key v
+    wait_until 30 test "$(xdotool search --onlyvisible --class zardavi 2>/dev/null | wc -l)" -ge 2 ||
+        fail "v showed no replay window: $(cat "$WORK/game.log")"
+    if [ $at = game ]; then xdotool key --window "$GAME_WINDOW" q; else xdotool key q; fi
+    wait_exit 30
+    [ "$EXIT_STATUS" = 0 ] || fail "q at the $at window with the replay open: status $EXIT_STATUS: $(cat "$WORK/game.log")"
+    grep -qx 'games 2' "$XDG_DATA_HOME/zardavi/results" ||
+        fail "the game quit at the $at window is not counted: $(cat "$XDG_DATA_HOME/zardavi/results")"
+done
 echo "ok: a game recorded in the real window is watched again to the scene the player saw"
