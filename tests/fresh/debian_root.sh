@@ -36,6 +36,10 @@ enter_private_mounts() {
         ZARDAVI_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
             bash "$@"
     fi
+    [ "$$" = 1 ] || {
+        echo "FAIL: $(basename "$1") is not the first process of a process namespace of its own" >&2
+        exit 1
+    }
     # The first process of a namespace takes only the signals it handles:
     # stopped, the test ends through its cleanup as anywhere else.
     trap 'exit 143' TERM
