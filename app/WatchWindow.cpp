@@ -21,7 +21,9 @@ constexpr double kBannerFromTop = 730;
 } // namespace
 
 WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    // Placed and framed as the game window is: a replay looks like the game
+    // it shows.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
@@ -39,6 +41,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(SceneView::kSceneRect.size());
+    move(0, 0);
     view_->setGeometry(rect());
     pause_->hide();
     banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kBanner); });

@@ -30,12 +30,14 @@ fi
 # richest, has the largest share.
 case $target in
 replay_reader)
-    sources=(shell/ReplayFile.cpp) corpus=corpus dict=replay.dict max_len=8192 share=14 ;;
+    sources=(shell/ReplayFile.cpp shell/LineProblem.cpp text/Translation.cpp)
+    corpus=corpus dict=replay.dict max_len=8192 share=14 ;;
 settings_reader)
     sources=(shell/SettingsText.cpp shell/Settings.cpp shell/KeyNames.cpp text/Translation.cpp)
     corpus=settings_corpus dict=settings.dict max_len=4096 share=10 ;;
 results_reader)
-    sources=(shell/Results.cpp) corpus=results_corpus dict=results.dict max_len=2048 share=6 ;;
+    sources=(shell/Results.cpp shell/LineProblem.cpp text/Translation.cpp)
+    corpus=results_corpus dict=results.dict max_len=2048 share=6 ;;
 *)
     echo "FAIL: no fuzz target $target" >&2
     exit 1 ;;
