@@ -9,10 +9,15 @@
 # Run by anyone else, it runs again as them, in the same kind of folder. The
 # second run's status is the script's.
 #
-# Once that second run ends, however it ends, every process whose environment
-# names this run's runtime folder is stopped, the user removed with what it
-# left, and the work folder removed. A run killed outright (kill -9) cannot
-# do that: the next run as root removes the user it left, and says so.
+# As root, the second run has a process namespace of its own, with its own
+# /proc: whatever it starts ends with it, and it sees and reaches no other
+# process. Once that second run ends, however it ends, every process whose
+# environment names this run's runtime folder is stopped by its id (run by
+# anyone else, that is how its processes are known), the user removed with
+# what it left, and the work folder removed. No process is ever stopped for
+# the user it runs as. A run killed outright (kill -9) cannot do that: the
+# next run as root removes the user it left once nothing runs as it, and
+# says so.
 #
 # With ZARDAVI_SESSION_KWIN set, the second run as root sees a copy of
 # kwin_wayland without its file capability at its own path (see below).
@@ -39,60 +44,36 @@ session_fail() {
 
 [ -x "${1:-}" ] || session_fail "no game binary given (got '${1:-}')"
 
-# The user's name ends in the number of the run's process: a user whose run
-# is gone is one left behind.
+# The user's name ends in the number of the run's process (see own_users.sh).
 WAYLAND_USER_PREFIX=zardavi-wl-
 WAYLAND_USER=$WAYLAND_USER_PREFIX$$
 
-# The processes running as a user id.
-session_user_pids() {
-    stat -c '%u %n' /proc/[0-9]* 2>/dev/null | awk -v uid="$1" '$1 == uid {sub("^/proc/", "", $2); print $2}'
-}
-
-session_user_idle() { [ -z "$(session_user_pids "$1")" ]; }
-
-# useradd and userdel give up while another run holds the user database:
-# each is tried again until it is done.
-session_useradd() {
-    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin \
-        "$1" 2>/dev/null
-}
-session_userdel() { userdel "$1" 2>/dev/null || ! id -u "$1" >/dev/null 2>&1; }
-
-# session_remove_user NAME: stops whatever still runs as NAME, removes the
-# XWayland files and the work folder it left, then the user and its group.
+# session_remove_user NAME: once nothing runs as NAME, removes the XWayland
+# files and the work folder it left, then the user and its group.
 session_remove_user() {
-    local uid pid folder
-    uid=$(id -u "$1" 2>/dev/null) || return 0
-    for pid in $(session_user_pids "$uid"); do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
-    wait_until 30 session_user_idle "$uid" || echo "FAIL: processes of $1 outlived kill -9: $(session_user_pids "$uid")" >&2
+    local folder
+    own_user_wait_idle "$1"
     session_stale_x "$1"
     for folder in /tmp/zardavi-wayland.*; do
         [ "$(stat -c %U "$folder/user" 2>/dev/null)" != "$1" ] || rm -rf "$folder"
     done
-    wait_until 30 session_userdel "$1" || echo "FAIL: cannot remove the user $1" >&2
+    own_user_remove "$1"
 }
-
-# session_running PID: whether the process runs still; one killed but not yet
-# reaped by its parent is a zombie and runs no more.
-session_running() { awk '$1 == "State:" {exit $2 == "Z"}' "/proc/$1/status" 2>/dev/null; }
 
 # Users left by runs killed outright, whose processes are gone.
 session_stale_users() {
     local name
-    for name in $(getent passwd | awk -F: -v prefix="$WAYLAND_USER_PREFIX" 'index($1, prefix) == 1 {print $1}'); do
-        session_running "${name#"$WAYLAND_USER_PREFIX"}" && [ "$name" != "$WAYLAND_USER" ] && continue
-        session_remove_user "$name"
-        echo "removed the user $name, left by a Wayland run that was killed"
+    for name in $(own_users_left "$WAYLAND_USER_PREFIX"); do
+        session_remove_user "$name" && echo "removed the user $name, left by a Wayland run that was killed"
     done
 }
 
 # The system user the compositor and the game run as, this run's own.
 session_user() {
     session_stale_users
-    wait_until 30 session_useradd "$WAYLAND_USER" || session_fail "cannot make the user $WAYLAND_USER"
+    # One left by an earlier run of a process of the same number.
+    ! id -u "$WAYLAND_USER" >/dev/null 2>&1 || session_remove_user "$WAYLAND_USER"
+    own_user_make "$WAYLAND_USER" || session_fail "cannot make the user $WAYLAND_USER"
     USER_MADE=1
 }
 
@@ -124,7 +105,13 @@ session_stale_x() {
 session_cleanup() {
     local pid
     if [ -n "$SESSION_PID" ] && kill -0 "$SESSION_PID" 2>/dev/null; then
-        kill "$SESSION_PID" 2>/dev/null
+        # unshare passes no signal on, and its death takes its namespace with
+        # it (--kill-child): every process there ends at once.
+        if [ -n "$USER_MADE" ]; then
+            kill -KILL "$SESSION_PID" 2>/dev/null
+        else
+            kill "$SESSION_PID" 2>/dev/null
+        fi
         wait "$SESSION_PID" 2>/dev/null || true
     fi
     for pid in $(session_leftovers); do
@@ -136,6 +123,7 @@ session_cleanup() {
 
 SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$SOURCE/scripts/lib/waits.sh"
+. "$SOURCE/scripts/lib/own_users.sh"
 
 SESSION_PID=""
 USER_MADE=""
@@ -170,12 +158,14 @@ if [ "$(id -u)" = 0 ]; then
     # capability at that path, in a mount namespace of its own.
     # (Only the benchmark asks, which installs KWin.)
     kwin=/usr/bin/kwin_wayland
+    own_processes=(unshare --mount --pid --fork --kill-child --mount-proc)
     if [ -n "${ZARDAVI_SESSION_KWIN:-}" ] && [ -x "$kwin" ]; then
         cp "$kwin" "$SESSION/kwin_wayland"
-        unshare -m sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$SESSION/kwin_wayland" "$kwin" \
+        "${own_processes[@]}" sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$SESSION/kwin_wayland" "$kwin" \
             runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
     else
-        runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
+        "${own_processes[@]}" \
+            runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
     fi
 else
     env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &

@@ -4,7 +4,11 @@
 # archive so that little is downloaded again.
 #
 # Every mount is made in a mount namespace of the test alone: the kernel drops
-# them when it ends, however it ends. The new system lives in memory, on a
+# them when it ends, however it ends. The test runs in a process namespace of
+# its own too, with its own /proc, as that namespace's first process: what
+# runs in the new system sees no process of this machine, so nothing there
+# (a test stopping what it left, a package's scripts) can reach one, and
+# whatever it starts ends with the test. The new system lives in memory, on a
 # tmpfs of its own: it is thrown away whole, where deleting its hundred
 # thousand files from the disk took minutes on a busy machine. Only file
 # systems of their own are mounted in it (/proc, a tmpfs), never a directory
@@ -18,7 +22,7 @@
 #   trap 'cleanup; remove_root' EXIT
 #   new_debian_root CACHE-DIR ROOT-DIR
 
-# Runs the test again in a mount namespace of its own, as root.
+# Runs the test again in a mount and a process namespace of its own, as root.
 enter_private_mounts() {
     if [ "$(id -u)" != 0 ]; then
         echo "FAIL: $(basename "$1") needs root (debootstrap, chroot and mounts); run the tests as root" >&2
@@ -29,8 +33,17 @@ enter_private_mounts() {
         exit 1
     }
     if [ -z "${ZARDAVI_PRIVATE_MOUNTS:-}" ]; then
-        ZARDAVI_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private bash "$@"
+        ZARDAVI_PRIVATE_MOUNTS=1 exec unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
+            bash "$@"
     fi
+    [ "$$" = 1 ] || {
+        echo "FAIL: $(basename "$1") is not the first process of a process namespace of its own" >&2
+        exit 1
+    }
+    # The first process of a namespace takes only the signals it handles:
+    # stopped, the test ends through its cleanup as anywhere else.
+    trap 'exit 143' TERM
+    trap 'exit 130' INT
 }
 
 # The system's own tmpfs last.

@@ -122,4 +122,8 @@ $(causes "$WORK/ctest.log")
 $(grep -h '^FAIL' "$WORK/ctest.log" | head -n 10)
 $(tail -n 30 "$WORK/ctest.log")"
 fi
+# The Wayland test's user was made and removed in the fresh system's own
+# user database.
+left=$(grep -E '^zardavi-' "$ROOT/etc/passwd" "$ROOT/etc/group" | cut -d: -f1,2 | tr '\n' ' ')
+[ -z "$left" ] || fail "the tests left users or groups in the fresh Debian: $left"
 echo "ok: the README's commands on a fresh Debian $CODENAME, in $((SECONDS - TOTAL_STARTED)) s"

@@ -10,8 +10,11 @@
 # The sources are copied to one place per COPY-DIR, so that a second build of
 # the same sources sees the same paths. That place is under /tmp, which the
 # build user can reach wherever the source tree is (/root's is closed to it).
-# As root the build runs as the system user zardavi-build, made if missing;
-# anyone else builds as themselves, in a user namespace with no network.
+# As root the build runs as a system user made for this build alone
+# (zardavi-build- and the number of this script's process, with an id of its
+# own; see scripts/lib/own_users.sh), in a process namespace of its own, and
+# the user is removed after it; anyone else builds as themselves, in a user
+# namespace with no network.
 set -euo pipefail
 options="parallel=2"
 profiles=()
@@ -33,13 +36,18 @@ copy_sources "$src" "$leave_out" "$tree"
 # exist, only the build's own options.
 BUILD_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 "DEB_BUILD_OPTIONS=$options")
 if [ "$(id -u)" = 0 ]; then
-    user=zardavi-build
-    # Several build trees may make the user at once: one of them wins.
-    id -u "$user" >/dev/null 2>&1 ||
-        useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user" 2>/dev/null ||
-        id -u "$user" >/dev/null || fail "cannot make the build user $user"
+    . "$(dirname "$0")/../../scripts/lib/waits.sh"
+    . "$(dirname "$0")/../../scripts/lib/own_users.sh"
+    for left in $(own_users_left zardavi-build-); do
+        own_user_remove "$left" && echo "removed the user $left, left by a package build that was killed"
+    done
+    user=zardavi-build-$$
+    own_user_make "$user" || fail "cannot make the build user $user"
+    # Whatever the build starts ends with it: its first process's end takes
+    # the namespace with it. Then nothing runs as the user any more.
+    trap 'own_user_remove "$user"' EXIT
     chown -R "$user:" "$copy"
-    as_builder=(unshare --net runuser -u "$user" --)
+    as_builder=(unshare --net --pid --fork --kill-child --mount-proc runuser -u "$user" --)
 else
     as_builder=(unshare --user --map-current-user --net)
 fi
@@ -54,5 +62,7 @@ if [ -z "${profiles[*]}" ]; then
 fi
 echo "dpkg-buildpackage ($options) took $((SECONDS - started)) s"
 mv "$copy"/*.deb "$copy"/*.changes "$copy"/*.buildinfo "$out"/
+# Owned by whoever asked for them, not by a user about to be removed.
+chown "$(id -u):$(id -g)" "$out"/*
 rm -rf "$copy"
 ls "$out"

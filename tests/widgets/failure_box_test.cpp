@@ -31,6 +31,12 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
     const auto session = GameSession::make({.wallClock = clock, .counter = counter, .frontEnd = windows, .failures = failures,
                          .cues = noCues()});
     TimerService& timers = session->timers();
+    // The window is never shown, so the rules are never set up: with no
+    // lives, their first enemy tick (100 ms on) would end the game and stop
+    // every timer, on a busy machine before the ticks waited for. The test's
+    // timers are its own, with the rules' ones stopped.
+    for (int n = 1; n <= TimerService::kCount; ++n)
+        timers.timer(n).setEnabled(false);
     QtTimerDriver driver(*session, failures);
     int fails = 0, ticks = 0;
     timers.timer(1).setHandler([&] {
@@ -39,6 +45,7 @@ TEST(FailureBox, AFailingTickIsShownAndTheOtherTimersTickOn)
     });
     timers.timer(2).setHandler([&] { ++ticks; });
     for (int n : {1, 2}) {
+        timers.timer(n).setHeldBackWhile({});
         timers.timer(n).setInterval(10);
         timers.timer(n).setEnabled(true);
     }

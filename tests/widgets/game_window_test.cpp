@@ -404,6 +404,9 @@ TEST(QtShellTest, FullScreenRunsTheGameOnWithoutASetup)
     EXPECT_TRUE(shell.gameWindow().fullScreen().active());
     EXPECT_EQ(game.state.MissilesLeft, 10);
 
+    // The enemy at the far left, out of the pair's column: however long a
+    // busy machine takes over the switches, the flight goes on.
+    game.Image3.setLeft(72);
     game.FormKeyPress(U'f');
     const QRect screen = shell.gameWindow().screen()->geometry();
     for (const QRect& after : {QRect(0, 0, 1024, 768), screen}) {

@@ -71,6 +71,15 @@ void collect(const QWidget& widget, const QString& where, Shown& shown)
     }
 }
 
+// The game window's labels are among the texts compared, and the game would
+// run on between the readings: on a busy machine the enemy's shots could
+// change the lives shown. With its timers stopped for good, only the
+// language changes a text.
+void holdStill(QtShell& shell)
+{
+    shell.session().timers().shutDown();
+}
+
 class LanguageTest : public testing::Test {
 protected:
     void TearDown() override { chooseLanguage("hu"); }
@@ -106,6 +115,7 @@ TEST_P(EveryTranslation, EveryWindowSpeaksItAtOnceAndHungarianAgain)
     QtShell shell;
     shell.start();
     ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    holdStill(shell);
     // A lasting notice: no victory to watch.
     QTest::keyClick(&shell.gameWindow(), Qt::Key_V);
     shell.form3().showOn(shell.gameWindow().screen());
@@ -146,6 +156,7 @@ TEST_F(LanguageTest, EnglishSaysWhatItShould)
     QtShell shell;
     shell.start();
     ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    holdStill(shell);
     QTest::keyClick(&shell.gameWindow(), Qt::Key_V);
     ASSERT_TRUE(chooseLanguage("en"));
     QCoreApplication::processEvents();

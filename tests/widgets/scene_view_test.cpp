@@ -2,7 +2,6 @@
 // clipping, and repaints limited to what changed.
 #include "screen/SceneView.h"
 
-#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QProgressBar>
 #include <QTest>
@@ -193,11 +192,7 @@ TEST_F(SceneViewTest, ChangesWithinAFrameArePaintedTogether)
     scene.Image5.setTop(scene.Image5.top() - 2);
     EXPECT_TRUE(view.hasPendingChanges());
 
-    QElapsedTimer waited;
-    waited.start();
-    while (view.hasPendingChanges() && waited.elapsed() < 2000)
-        QTest::qWait(5);
-    EXPECT_FALSE(view.hasPendingChanges());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.hasPendingChanges(); }, 10'000));
     EXPECT_EQ(paints, 1);
 }
 

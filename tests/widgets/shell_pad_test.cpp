@@ -53,8 +53,16 @@ TEST_F(ShellPadTest, SteersAndLaunchesAsTheKeysDo)
     EXPECT_EQ(game.Image2.left(), left - 5);
     click(SDL_CONTROLLER_BUTTON_DPAD_UP, [&] { return game.Image2.top() < top; });
     EXPECT_EQ(game.Image2.top(), top - 5);
-    click(SDL_CONTROLLER_BUTTON_A, [&] { return game.state.MissilesLeft == 9; });
-    EXPECT_EQ(game.state.LoadLevel, 0);
+    // The gauge as the launch left it, read when the launch is first seen:
+    // the reload steps it up 1.1 s later, and a busy machine may take longer
+    // than that over the release.
+    int levelAtLaunch = -1;
+    click(SDL_CONTROLLER_BUTTON_A, [&] {
+        if (levelAtLaunch < 0 && game.state.MissilesLeft == 9)
+            levelAtLaunch = game.state.LoadLevel;
+        return levelAtLaunch >= 0;
+    });
+    EXPECT_EQ(levelAtLaunch, 0);
 }
 
 TEST_F(ShellPadTest, StartPausesAndResumesAsPDoes)

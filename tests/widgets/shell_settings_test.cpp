@@ -47,18 +47,31 @@ TEST_F(ShellSettingsTest, AKeyOfThePlayersOwnSteersAndTheOneItReplacedDoesNot)
         QString::fromUtf8("Saját billentyűk:\nBalra : j, bal nyíl")));
 }
 
-// Read at one moment, the game's time and the steady clock: no race with
-// the machine's pace, only with the microseconds between the two readings.
+// Each reading of the game's time between two of the steady clock's: the
+// steady moment it was read at lies between them, however long the machine
+// kept the test from running, so there is no race with the machine's pace.
 TEST_F(ShellSettingsTest, AtHalfSpeedTheGamesTimeRunsAtHalfThePace)
 {
     QtShell shell({}, chosen([](Settings& s) { s.speed = 50; }));
     ASSERT_NO_FATAL_FAILURE(start(shell));
     const SteadyClock steady;
     const Clock& game = shell.session().time().clock();
-    const Micros steady0 = steady.now(), game0 = game.now();
+    struct Reading {
+        Micros before, game, after;
+    };
+    const auto read = [&] {
+        const Micros before = steady.now();
+        const Micros read = game.now();
+        return Reading{before, read, steady.now()};
+    };
+    const Reading first = read();
     QTest::qWait(200);
-    const Micros steadyPassed = steady.now() - steady0, gamePassed = game.now() - game0;
-    EXPECT_NEAR(gamePassed, steadyPassed / 2, 1000) << steadyPassed;
+    const Reading second = read();
+    // Half of what passed on the steady clock, give or take the rounding of
+    // each reading to the microsecond.
+    const Micros gamePassed = second.game - first.game;
+    EXPECT_GE(gamePassed, (second.before - first.after) / 2 - 1);
+    EXPECT_LE(gamePassed, (second.after - first.before) / 2 + 1);
     // The enemy's timer still runs, woken on the steady clock at the
     // slowed wake-ups.
     const int top = shell.session().game().Image3.top();

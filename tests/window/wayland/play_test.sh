@@ -171,7 +171,11 @@ clear_sky
 swaymsg "[app_id=\"$APP_ID\" title=\"^$GAME_TITLE\$\"] resize set 800 600" >/dev/null ||
     fail "sway refused the resize"
 wait_until 30 sway_resized || fail "sway did not resize the window's box: $(windows)"
-find_game
+# sway places the smaller box anew (centred): the game is looked for again
+# until the plane is seen where it stood, so that the step is measured in
+# the box where the game is drawn now.
+plane_in_place() { find_game && [ "$(plane_left "$(shot)")" = "$START_LEFT" ]; }
+wait_until 30 plane_in_place || fail "after sway's resize the plane is not seen at $START_LEFT: $(windows)"
 steps d left "$START_LEFT" 5
 # Polled: an enemy's shot or an explosion may cross the band in one frame.
 band_whole() { light "$(shot)" 0 744 1024 24; }
