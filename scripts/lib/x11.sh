@@ -5,6 +5,9 @@
 set -u
 
 WORK=$(mktemp -d /tmp/zardavi-window.XXXXXX)
+# The games and settings a test's game keeps stay in its work folder, never
+# in the home of whoever runs it; a test that reads them sets its own.
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
