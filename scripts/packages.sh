@@ -27,11 +27,12 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-
 # fuzz test is built with clang, whose libFuzzer runtime (and sanitizers')
 # is in libclang-rt-14-dev. The replay test reads a kept replay's type as a
 # file manager does: update-mime-database from shared-mime-info, gio from
-# libglib2.0-bin.
+# libglib2.0-bin. The page's tests build it with emscripten (which brings
+# node) and play the whole-games scripts through it under node.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
   man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev
-  shared-mime-info libglib2.0-bin"
+  shared-mime-info libglib2.0-bin emscripten"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside

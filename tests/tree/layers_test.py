@@ -32,10 +32,13 @@ BELOW = {
     "screen": {"screen", "scene", "text"},
     "info": {"info", "screen", "text"},
     "app": {"app", "info", "screen", "sound", "pad", "shell", "files", "time", "game", "scene", "text"},
+    # The page's bridge: the game session and what lies below it, for the
+    # page's JavaScript.
+    "web": {"web", "shell", "files", "time", "game", "scene", "text"},
 }
 
 # Plain C++: no window system, no sound server, no SDL.
-QT_FREE = {"text", "scene", "time", "files", "game", "shell"}
+QT_FREE = {"text", "scene", "time", "files", "game", "shell", "web"}
 QT_FREE_FILES = {"sound/Mixer.h", "sound/Mixer.cpp", "pad/PadControls.h", "pad/PadControls.cpp",
                  "pad/PadDevices.h", "pad/PadDevices.cpp"}
 FOREIGN = re.compile(r"#include\s*<(Q[A-Za-z]*|SDL[^>]*|pulse/[^>]*|xcb/[^>]*)>")

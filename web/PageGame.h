@@ -1,0 +1,121 @@
+// The game as the page plays it: the same game session the desktop's
+// windows wrap, on the page's clock, with the page standing in for the
+// windows. The page's JavaScript (web/page/) draws what changed, plays the
+// cues, wakes the session at its next wake-up and hands it the keys; it
+// holds no rule of the game. Everything it must act on comes back as a line
+// of outbox(), read after each call.
+#pragma once
+
+#include "game/Cue.h"
+#include "scene/Scene.h"
+#include "shell/Clock.h"
+#include "shell/FailureSink.h"
+#include "shell/FrontEnd.h"
+#include "shell/GameRecord.h"
+#include "shell/GameSession.h"
+#include "shell/KeyMap.h"
+#include "shell/ScaledClock.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace zardavi {
+
+// The page's clock: what performance.now() read when the page last called
+// in, in microseconds. Time stands still between calls, as a handler
+// takes none.
+class PageClock final : public Clock {
+public:
+    explicit PageClock(Micros now) : now_(now) {}
+    Micros now() const override { return now_; }
+    void set(Micros now) { now_ = std::max(now_, now); }
+
+private:
+    Micros now_;
+};
+
+// The counter the random draws restart from: the page's clock in
+// nanoseconds from a start the page draws at random, as a machine's
+// counter reads from wherever it was.
+class PageCounter final : public Counter {
+public:
+    PageCounter(const Clock& clock, std::uint64_t start) : clock_(clock), start_(start) {}
+    std::uint64_t read() const override { return start_ + static_cast<std::uint64_t>(clock_.now()) * 1000; }
+
+private:
+    const Clock& clock_;
+    std::uint64_t start_;
+};
+
+class PageGame final : private FrontEnd, private FailureSink, private CueSink, private SceneObserver {
+public:
+    // The game window shown at `now`.
+    PageGame(Micros now, std::uint64_t counterStart, const Settings& settings);
+    ~PageGame() override;
+
+    void setNow(Micros now) { clock_.set(now); }
+
+    // When the page must wake the session next, on its clock; none while
+    // nothing runs.
+    std::optional<Micros> nextWake() const;
+    // One wake-up; whether a handler ran.
+    bool wake() { return session_->wake(); }
+
+    // A key pressed on the page, named as the desktop names it ("Left",
+    // "P", "F2"), with the text it types. The information window, while it
+    // is shown, takes the keys: Space and Enter press its button. Returns
+    // whether the game or the window took the key.
+    bool keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8);
+    void closeInfo();
+    void newGame() { session_->newGame(); }
+    void setPaused(bool paused) { session_->setPaused(paused); }
+    void windowRestored() { session_->windowRestored(); }
+
+    GameSession& session() { return *session_; }
+
+    // What the page must act on since the last call, one line each:
+    //   cue NAME | info | close | fullscreen | leave-fullscreen | mute |
+    //   victory | paused 0/1 | new-game | recorded | failure TEXT
+    // then the components that changed, one line each (see Bridge.cpp).
+    std::string outbox();
+    // Every component as it stands, as outbox() writes a changed one.
+    std::string wholeScene() const;
+    // The last game recorded, as a .zardavi-replay file.
+    const std::string& lastReplay() const { return lastReplay_; }
+
+private:
+    void closeGameWindow() override { say("close"); }
+    void showInfoWindow() override { say("info"); }
+    void resizeGameWindow(int, int) override {}
+    void toggleFullScreen() override { say("fullscreen"); }
+    void leaveFullScreen() override { say("leave-fullscreen"); }
+    void toggleMute() override { say("mute"); }
+    void watchFastestVictory() override { say("victory"); }
+    void pausedChanged(bool paused) override { say(paused ? "paused 1" : "paused 0"); }
+    void gameRecorded(const GameRecord& record) override;
+    void newGameBegun() override { say("new-game"); }
+    void report(const std::string& text) override { say("failure " + text); }
+    void cue(Cue cue) override;
+    void componentChanged(const Component& component) override { changed_.insert(component.order()); }
+
+    void say(const std::string& line) { said_ += line + '\n'; }
+
+    PageClock clock_;
+    ScaledClock gameClock_;
+    PageCounter counter_;
+    KeyMap keyMap_;
+    std::unique_ptr<GameSession> session_;
+    std::string said_;
+    std::set<int> changed_;
+    std::string lastReplay_;
+};
+
+// One component as a line of text for the page: its kind, place in the
+// drawing order, whether shown, and what drawing it takes.
+std::string componentLine(const Component& component);
+
+} // namespace zardavi

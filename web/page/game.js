@@ -1,0 +1,57 @@
+// The game compiled to WebAssembly (web/Bridge.cpp), called as plain
+// functions: the page's one way into the session. Times are microseconds on
+// the page's clock.
+import loadZardavi from "./zardavi.mjs";
+
+export async function loadGame(options = {}) {
+    const m = await loadZardavi(options);
+    const text = (pointer) => m.UTF8ToString(pointer);
+    return {
+        start: (now, counterStart) => m._zardavi_start(now, counterStart),
+        setNow: (now) => m._zardavi_set_now(now),
+        nextWake: () => {
+            const at = m._zardavi_next_wake();
+            return at < 0 ? null : at;
+        },
+        wake: () => m._zardavi_wake() !== 0,
+        catchUp: () => m._zardavi_catch_up(),
+        key: (name, autoRepeat, typed) =>
+            m.ccall("zardavi_key", "number", ["string", "number", "string"], [name, autoRepeat ? 1 : 0, typed]) !== 0,
+        closeInfo: () => m._zardavi_close_info(),
+        newGame: () => m._zardavi_new_game(),
+        setPaused: (paused) => m._zardavi_set_paused(paused ? 1 : 0),
+        close: () => m._zardavi_close(),
+        paused: () => m._zardavi_paused() !== 0,
+        infoShown: () => m._zardavi_info_shown() !== 0,
+        closed: () => m._zardavi_closed() !== 0,
+        outbox: () => text(m._zardavi_outbox()),
+        scene: () => text(m._zardavi_scene()),
+        state: () => text(m._zardavi_state()),
+        lastReplay: () => text(m._zardavi_last_replay()),
+    };
+}
+
+// One line of the outbox that describes a component (see
+// web/PageGame.cpp's componentLine), as an object; null for any other line.
+export function parseComponent(line) {
+    const tab = line.indexOf("\t");
+    const head = (tab < 0 ? line : line.slice(0, tab)).split(" ");
+    if (!/^\d+$/.test(head[0]))
+        return null;
+    const [order, name, visible, left, top, width, height, kind] = head;
+    const component = {
+        order: Number(order), name, visible: visible === "1", left: Number(left), top: Number(top),
+        width: Number(width), height: Number(height), kind,
+    };
+    if (kind === "picture")
+        component.picture = head[8];
+    else if (kind === "gauge")
+        component.position = Number(head[8]);
+    else {
+        component.points = Number(head[8]);
+        component.colour = `rgb(${head[9]}, ${head[10]}, ${head[11]})`;
+        component.font = head.slice(12).join(" ");
+        component.text = line.slice(tab + 1);
+    }
+    return component;
+}
