@@ -14,6 +14,9 @@
 # them in step with the code).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
   libwayland-dev qt6-base-private-dev libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
+# To build the page (scripts/play --web): emscripten compiles the game to
+# WebAssembly, Python makes the fonts and the texts, and serves the folder.
+WEB_PACKAGES="cmake make python3 python3-fonttools fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine emscripten"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage
 # refuses to start without build-essential) and checking it with
