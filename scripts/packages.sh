@@ -31,11 +31,12 @@ WEB_PACKAGES="cmake make python3 python3-fonttools fonts-dejavu-extra fonts-libe
 # is in libclang-rt-14-dev. The replay test reads a kept replay's type as a
 # file manager does: update-mime-database from shared-mime-info, gio from
 # libglib2.0-bin. The page's tests build it with emscripten (which brings
-# node) and play the whole-games scripts through it under node.
+# node), play the whole-games scripts through it under node, and drive it in
+# Debian's headless Chromium over the DevTools protocol.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
   man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev
-  shared-mime-info libglib2.0-bin emscripten"
+  shared-mime-info libglib2.0-bin emscripten chromium"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside

@@ -22,7 +22,7 @@ import xml.etree.ElementTree as ET
 # The folders whose code shows texts, and how lupdate is told of the game's
 # own ways of marking one: ZARDAVI_TEXT is its QT_TRANSLATE_NOOP, translated()
 # its QCoreApplication::translate.
-FOLDERS = ["text", "scene", "game", "shell", "sound", "pad", "screen", "info", "app"]
+FOLDERS = ["text", "scene", "game", "shell", "sound", "pad", "screen", "info", "app", "web"]
 OPTIONS = ["-silent", "-locations", "none", "-no-obsolete", "-no-ui-lines", "-source-language", "hu",
            "-tr-function-alias", "QT_TRANSLATE_NOOP+=ZARDAVI_TEXT,translate+=translated",
            "-extensions", "cpp,h"]

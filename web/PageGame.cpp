@@ -3,9 +3,8 @@
 #include "game/CueNames.h"
 #include "game/Unit1.h"
 #include "shell/CommandLine.h"
-#include "shell/KeptGames.h"
 #include "shell/ReplayFile.h"
-#include "text/Translatable.h"
+#include "shell/SettingsFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +15,7 @@ namespace {
 
 std::u32string decoded(std::string_view utf8)
 {
-    // The page hands over what a key types, one character at most, from
-    // the browser's own strings: always well formed.
+    // What a key types, from the browser's own strings: always well formed.
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
@@ -40,25 +38,22 @@ std::string lowered(std::string_view text)
 
 } // namespace
 
-PageGame::PageGame(Micros now, std::uint64_t counterStart, const Settings& settings)
-    : clock_(now)
-    , gameClock_(clock_, settings.speed)
+PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& folder)
+    : settings_(loadSettingsFile(folder + "/zardavi.conf").settings)
+    , kept_(folder, settings_.speed, [this](const std::string& line) { say("failure " + line); })
+    , clock_(now)
+    , gameClock_(clock_, settings_.speed)
     , counter_(gameClock_, counterStart)
-    , keyMap_(settings)
+    , keyMap_(settings_)
     , session_(GameSession::make({.wallClock = gameClock_,
                                   .counter = counter_,
                                   .frontEnd = *this,
                                   .failures = *this,
                                   .cues = *this,
                                   .keyMap = &keyMap_}))
+    , changed_(session_->game())
 {
-    session_->game().setObserver(this);
     session_->windowShown(false);
-}
-
-PageGame::~PageGame()
-{
-    session_->game().setObserver(nullptr);
 }
 
 std::optional<Micros> PageGame::nextWake() const
@@ -69,7 +64,7 @@ std::optional<Micros> PageGame::nextWake() const
     return gameClock_.baseTimeOf(*wake);
 }
 
-bool PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8)
+void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8)
 {
     if (session_->infoShown()) {
         // Its focused button, as on the desktop: pressed by Space or Enter,
@@ -77,10 +72,9 @@ bool PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_vie
         const std::string name = lowered(key);
         if ((name == "space" || name == "return" || name == "enter") && !autoRepeat)
             closeInfo();
-        return true;
+        return;
     }
     session_->keyPressed(key, autoRepeat, decoded(textUtf8));
-    return true;
 }
 
 void PageGame::closeInfo()
@@ -91,7 +85,9 @@ void PageGame::closeInfo()
 
 void PageGame::gameRecorded(const GameRecord& record)
 {
-    lastReplay_ = writeReplay({{gameVersion(), KeptGames::utcNow()}, record});
+    const Replay replay{{gameVersion(), KeptGames::utcNow()}, record};
+    lastReplay_ = writeReplay(replay);
+    kept_.keep(replay);
     say("recorded");
 }
 
@@ -100,54 +96,16 @@ void PageGame::cue(Cue cue)
     say("cue " + std::string(cueName(cue)));
 }
 
+std::string PageGame::wholeScene() const
+{
+    return sceneLines(session_->game());
+}
+
 std::string PageGame::outbox()
 {
     std::string out = std::move(said_);
     said_.clear();
-    const auto& components = session_->game().components();
-    for (const int order : changed_)
-        out += componentLine(*components[static_cast<std::size_t>(order)]);
-    changed_.clear();
-    return out;
-}
-
-std::string PageGame::wholeScene() const
-{
-    std::string out;
-    for (const Component* component : session_->game().components())
-        out += componentLine(*component);
-    return out;
-}
-
-std::string componentLine(const Component& component)
-{
-    // order kind visible left top width height, then the kind's own: a
-    // picture's name; a gauge's position; a label's size in points, colour
-    // and font, and its text last, to the end of the line (the game's texts
-    // hold no newline).
-    std::string line = std::to_string(component.order()) + ' ' + component.name() + ' '
-        + (component.visible() ? '1' : '0') + ' ' + std::to_string(component.left()) + ' '
-        + std::to_string(component.top()) + ' ' + std::to_string(component.designBox().width) + ' '
-        + std::to_string(component.designBox().height);
-    switch (component.kind()) {
-    case ComponentKind::Picture: {
-        static constexpr const char* kNames[] = {"background", "player", "enemy", "projectile", "blast1",
-                                                 "blast2",     "blast3", "blast4", "blast5"};
-        line += std::string(" picture ") + kNames[static_cast<int>(static_cast<const Picture&>(component).picture())];
-        break;
-    }
-    case ComponentKind::Gauge:
-        line += " gauge " + std::to_string(static_cast<const Gauge&>(component).position());
-        break;
-    case ComponentKind::Label: {
-        const auto& label = static_cast<const Label&>(component);
-        const Colour c = label.fontColour();
-        line += " label " + std::to_string(label.fontSize()) + ' ' + std::to_string(c.red) + ' '
-            + std::to_string(c.green) + ' ' + std::to_string(c.blue) + ' ' + label.fontName() + '\t' + label.text();
-        break;
-    }
-    }
-    return line + '\n';
+    return out + changed_.take();
 }
 
 } // namespace zardavi

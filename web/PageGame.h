@@ -7,19 +7,19 @@
 #pragma once
 
 #include "game/Cue.h"
-#include "scene/Scene.h"
 #include "shell/Clock.h"
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
-#include "shell/GameRecord.h"
 #include "shell/GameSession.h"
+#include "shell/KeptGames.h"
 #include "shell/KeyMap.h"
 #include "shell/ScaledClock.h"
+#include "shell/Settings.h"
+#include "web/SceneLines.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,11 +51,12 @@ private:
     std::uint64_t start_;
 };
 
-class PageGame final : private FrontEnd, private FailureSink, private CueSink, private SceneObserver {
+class PageGame final : private FrontEnd, private FailureSink, private CueSink {
 public:
-    // The game window shown at `now`.
-    PageGame(Micros now, std::uint64_t counterStart, const Settings& settings);
-    ~PageGame() override;
+    // The game window shown at `now`. The settings and what the game keeps
+    // are in `folder` (the page's storage, see web/page/storage.js), as on
+    // the desktop in the data folder.
+    PageGame(Micros now, std::uint64_t counterStart, const std::string& folder);
 
     void setNow(Micros now) { clock_.set(now); }
 
@@ -67,25 +68,21 @@ public:
 
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
-    // is shown, takes the keys: Space and Enter press its button. Returns
-    // whether the game or the window took the key.
-    bool keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8);
+    // is shown, takes the keys: Space and Enter press its button.
+    void keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8);
     void closeInfo();
-    void newGame() { session_->newGame(); }
-    void setPaused(bool paused) { session_->setPaused(paused); }
-    void windowRestored() { session_->windowRestored(); }
 
     GameSession& session() { return *session_; }
 
     // What the page must act on since the last call, one line each:
     //   cue NAME | info | close | fullscreen | leave-fullscreen | mute |
     //   victory | paused 0/1 | new-game | recorded | failure TEXT
-    // then the components that changed, one line each (see Bridge.cpp).
+    // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
-    // Every component as it stands, as outbox() writes a changed one.
     std::string wholeScene() const;
     // The last game recorded, as a .zardavi-replay file.
     const std::string& lastReplay() const { return lastReplay_; }
+    KeptGames& kept() { return kept_; }
 
 private:
     void closeGameWindow() override { say("close"); }
@@ -100,22 +97,19 @@ private:
     void newGameBegun() override { say("new-game"); }
     void report(const std::string& text) override { say("failure " + text); }
     void cue(Cue cue) override;
-    void componentChanged(const Component& component) override { changed_.insert(component.order()); }
 
     void say(const std::string& line) { said_ += line + '\n'; }
 
+    std::string said_;
+    Settings settings_;
+    KeptGames kept_;
     PageClock clock_;
     ScaledClock gameClock_;
     PageCounter counter_;
     KeyMap keyMap_;
     std::unique_ptr<GameSession> session_;
-    std::string said_;
-    std::set<int> changed_;
+    ChangedComponents changed_;
     std::string lastReplay_;
 };
-
-// One component as a line of text for the page: its kind, place in the
-// drawing order, whether shown, and what drawing it takes.
-std::string componentLine(const Component& component);
 
 } // namespace zardavi

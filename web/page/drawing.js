@@ -15,6 +15,10 @@ const DIMMING = "rgba(0, 0, 0, 0.588)";
 const TITLE_PIXELS = 72;
 const HINT_PIXELS = 22;
 const LINE_GAP = 12;
+// The watch's banner: where it stands, under the city's skyline.
+const BANNER_FROM_TOP = 730;
+const BANNER_PIXELS = 16;
+const BANNER_PADDING = 8;
 
 const pixelsForPoints = (points) => Math.floor((points * 96 + 36) / 72);
 export const densityFor = (scale) => (scale >= 1.5 ? 2 : 1);
@@ -49,6 +53,7 @@ export class SceneCanvas {
         this.pictures = new Map();
         this.density = 1;
         this.pause = null;
+        this.banner = null;
         this.painted = 0;
         this.onPainted = null;
     }
@@ -103,6 +108,13 @@ export class SceneCanvas {
     // The pause's dimming over the scene, or none: { title, hint } texts.
     setPause(pause) {
         this.pause = pause;
+        this.whole();
+    }
+
+    // The watch's banner under the skyline, or none: a function giving its
+    // text in the player's language.
+    setBanner(banner) {
+        this.banner = banner;
         this.whole();
     }
 
@@ -176,6 +188,8 @@ export class SceneCanvas {
             }
             if (this.pause)
                 this.drawPause();
+            if (this.banner)
+                this.drawBanner();
             ctx.restore();
         }
         this.pending = [];
@@ -225,6 +239,22 @@ export class SceneCanvas {
             ctx.fillStyle = "rgb(120, 220, 100)";
             ctx.fillRect(inner.x + x, inner.y + 2, w, inner.h - 2 - Math.trunc(inner.h / 2));
         }
+    }
+
+    drawBanner() {
+        const ctx = this.context;
+        ctx.font = `bold ${BANNER_PIXELS}px "Zardavi Label"`;
+        const text = this.banner();
+        const m = ctx.measureText(text);
+        const height = m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+        const width = m.width + 2 * BANNER_PADDING;
+        ctx.fillStyle = DIMMING;
+        ctx.fillRect((SCENE_WIDTH - width) / 2, BANNER_FROM_TOP - BANNER_PADDING / 2, width, height + BANNER_PADDING);
+        ctx.fillStyle = "white";
+        ctx.textAlign = "center";
+        ctx.textBaseline = "top";
+        ctx.fillText(text, SCENE_WIDTH / 2, BANNER_FROM_TOP);
+        ctx.textAlign = "start";
     }
 
     drawPause() {

@@ -6,28 +6,34 @@ import loadZardavi from "./zardavi.mjs";
 export async function loadGame(options = {}) {
     const m = await loadZardavi(options);
     const text = (pointer) => m.UTF8ToString(pointer);
+    const call = (name, ...args) => m.ccall(name, "string", args.map((a) => typeof a), args);
     return {
+        files: m.FS,
+        idbfs: m.IDBFS,
         start: (now, counterStart) => m._zardavi_start(now, counterStart),
         setNow: (now) => m._zardavi_set_now(now),
         nextWake: () => {
             const at = m._zardavi_next_wake();
             return at < 0 ? null : at;
         },
-        wake: () => m._zardavi_wake() !== 0,
-        catchUp: () => m._zardavi_catch_up(),
+        wake: () => m._zardavi_wake(),
         key: (name, autoRepeat, typed) =>
-            m.ccall("zardavi_key", "number", ["string", "number", "string"], [name, autoRepeat ? 1 : 0, typed]) !== 0,
+            m.ccall("zardavi_key", null, ["string", "number", "string"], [name, autoRepeat ? 1 : 0, typed]),
         closeInfo: () => m._zardavi_close_info(),
-        newGame: () => m._zardavi_new_game(),
         setPaused: (paused) => m._zardavi_set_paused(paused ? 1 : 0),
-        close: () => m._zardavi_close(),
         paused: () => m._zardavi_paused() !== 0,
         infoShown: () => m._zardavi_info_shown() !== 0,
-        closed: () => m._zardavi_closed() !== 0,
         outbox: () => text(m._zardavi_outbox()),
         scene: () => text(m._zardavi_scene()),
         state: () => text(m._zardavi_state()),
         lastReplay: () => text(m._zardavi_last_replay()),
+        // "" once the replay plays, else why not.
+        watch: (replayText, now) => call("zardavi_watch", replayText, now),
+        watchFastest: (now) => call("zardavi_watch_fastest", now),
+        pageTexts: () => new Map(text(m._zardavi_page_texts()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t"))),
+        watching: () => m._zardavi_watching() !== 0,
+        endWatch: () => m._zardavi_end_watch(),
     };
 }
 

@@ -1,11 +1,13 @@
 // The page's front end: what QtShell is on the desktop. It draws, sounds,
-// wakes the session at its next wake-up and hands it the keys; the game
-// itself, its rules and its record are the WebAssembly's.
+// wakes the session at its next wake-up, hands it the keys and keeps what
+// it keeps; the game itself, its rules, its record and its results are the
+// WebAssembly's.
 import { loadGame, parseComponent } from "./game.js";
 import { Driver } from "./driver.js";
 import { SceneCanvas } from "./drawing.js";
 import { keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Sounds } from "./sound.js";
+import { Storage } from "./storage.js";
 import texts from "./texts.js";
 
 const params = new URLSearchParams(location.search);
@@ -15,16 +17,23 @@ const translate = (context, text) => texts[language]?.[context]?.[text] ?? text;
 
 const canvas = document.getElementById("scene");
 const notice = document.getElementById("notice");
+const info = document.getElementById("info");
 const view = new SceneCanvas(canvas, translate);
 const clock = () => performance.now() * 1000;
 
+// One line at the foot of the page, for what went wrong.
 function say(line) {
     notice.textContent = line;
     notice.hidden = false;
 }
 
 const game = await loadGame();
-const sounds = new Sounds(false);
+// The page's own texts (web/PageTexts.h), by name.
+const pageTexts = game.pageTexts();
+const pageText = (name) => translate("Page", pageTexts.get(name));
+const sounds = new Sounds(localStorage?.getItem?.("zardavi.mute") === "1");
+const storage = new Storage(game, () =>
+    say(pageText("storage-refused")));
 const driver = new Driver(game, clock, heard);
 
 function randomCounterStart() {
@@ -34,17 +43,31 @@ function randomCounterStart() {
     return (words[0] & 0x1fffff) * 2 ** 32 + words[1];
 }
 
+function showWholeScene() {
+    view.apply(game.scene().split("\n").filter(Boolean).map(parseComponent));
+}
+
 function start() {
     driver.stop();
+    info.close?.();
     game.start(clock(), randomCounterStart());
-    view.apply(game.scene().split("\n").filter(Boolean).map(parseComponent));
+    view.setBanner(null);
+    view.setPause(null);
+    showWholeScene();
     driver.afterwards();
 }
+
+const BANNERS = {
+    watching: () => translate("WatchWindow", "VISSZAJÁTSZÁS  ·  P: szünet  ·  Q: vége"),
+    over: () => translate("WatchWindow", "A VISSZAJÁTSZÁS VÉGE  ·  Q: vége"),
+    departed: () => translate("WatchWindow", "A JÁTÉK ELTÉR A FELVÉTELTŐL  ·  Q: vége"),
+};
 
 // What the session said since the last call: the components that changed,
 // the cues, and what it asks of the windows.
 function heard(outbox) {
     const changed = [];
+    let ended = false;
     for (const line of outbox.split("\n")) {
         if (line === "")
             continue;
@@ -64,17 +87,38 @@ function heard(outbox) {
         else if (what === "leave-fullscreen" && document.fullscreenElement)
             document.exitFullscreen().catch(() => {});
         else if (what === "mute")
-            sounds.setMuted(!sounds.muted);
+            setMuted(!sounds.muted);
+        else if (what === "info")
+            info.showModal();
+        else if (what === "recorded")
+            storage.keep();
+        else if (what === "victory")
+            setTimeout(() => watch(() => game.watchFastest(clock())), 0);
+        else if (what === "banner")
+            view.setBanner(BANNERS[argument]);
+        else if (what === "ended")
+            ended = true;
         else if (what === "close")
             setTimeout(start, 0); // q: the program would end; the page begins afresh
-        else if (what === "failure")
+        else if (what === "failure" || what === "departure")
             say(argument);
     }
     view.apply(changed);
+    if (ended)
+        setTimeout(endWatch, 0);
 }
 
 function pauseTexts() {
     return { title: translate("PauseOverlay", "SZÜNET"), hint: translate("PauseOverlay", "P: folytatás") };
+}
+
+function setMuted(muted) {
+    sounds.setMuted(muted);
+    try {
+        localStorage.setItem("zardavi.mute", muted ? "1" : "0");
+    } catch {
+        // kept or not, the sound is as the player asked
+    }
 }
 
 function toggleFullScreen() {
@@ -84,9 +128,62 @@ function toggleFullScreen() {
         document.documentElement.requestFullscreen?.().catch(() => {});
 }
 
+// A replay watched over the paused game, or the one line why not.
+function watch(begin) {
+    const why = driver.call(() => begin());
+    if (why) {
+        say(why);
+        return;
+    }
+    if (game.watching()) {
+        view.setPause(null);
+        showWholeScene();
+        driver.afterwards();
+    }
+}
+
+function endWatch() {
+    game.endWatch();
+    view.setBanner(null);
+    view.setPause(game.paused() ? pauseTexts() : null);
+    showWholeScene();
+    driver.afterwards();
+}
+
+// The largest replay file the game reads (shell/ReplayFile.h).
+const MOST_REPLAY_BYTES = 64 * 1024 * 1024;
+
+async function watchFile(file) {
+    if (file.size > MOST_REPLAY_BYTES) {
+        say(`${file.name}: ${pageText("replay-too-large")}`);
+        return;
+    }
+    const text = await file.text();
+    if (game.watching())
+        game.endWatch();
+    watch(() => {
+        const why = game.watch(text, clock());
+        return why && `${file.name}: ${why}`;
+    });
+}
+
+function saveLastGame() {
+    const replay = game.lastReplay();
+    if (!replay) {
+        say(pageText("nothing-to-save"));
+        return;
+    }
+    const stamp = new Date().toISOString().replace(/[-:]/g, "").replace(/\..*/, "");
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([replay], { type: "application/x-zardavi-replay" }));
+    link.download = `zardavi-${stamp}.zardavi-replay`;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
 addEventListener("keydown", (event) => {
     sounds.start();
-    if (leftToTheBrowser(event))
+    if (leftToTheBrowser(event) || info.open)
         return;
     const name = keyName(event);
     if (name === null)
@@ -95,6 +192,31 @@ addEventListener("keydown", (event) => {
     driver.call((g) => g.key(name, event.repeat, keyText(event)));
 });
 addEventListener("pointerdown", () => sounds.start());
+info.addEventListener("close", () => driver.call((g) => g.closeInfo()));
+// Escape closes the dialog as the browser does; the game hears it closed.
+info.addEventListener("cancel", () => {});
+
+const picker = document.getElementById("open-replay");
+picker.addEventListener("change", () => {
+    if (picker.files.length)
+        watchFile(picker.files[0]);
+    picker.value = "";
+});
+document.getElementById("open").addEventListener("click", () => picker.click());
+document.getElementById("save").addEventListener("click", saveLastGame);
+document.getElementById("full-screen").addEventListener("click", toggleFullScreen);
+addEventListener("dragover", (event) => event.preventDefault());
+addEventListener("drop", (event) => {
+    event.preventDefault();
+    const file = event.dataTransfer?.files?.[0];
+    if (file)
+        watchFile(file);
+});
+
+document.getElementById("open").textContent = pageText("open-replay");
+document.getElementById("save").textContent = pageText("save-last-game");
+document.getElementById("full-screen").textContent = pageText("full-screen");
+document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
 
 function fitToPage() {
     view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
@@ -110,10 +232,10 @@ function watchRatio() {
 }
 watchRatio();
 
-await document.fonts.load('8px "Zardavi Label"').catch(() => {});
-await Promise.all([document.fonts.load('8px "Zardavi Text"'), document.fonts.load('8px "Zardavi Display"')])
-    .catch(() => {});
+await Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
+    document.fonts.load(`8px "${family}"`))).catch(() => {});
+await storage.open();
 fitToPage();
 start();
-canvas.focus();
-window.zardavi = { game, view, driver, start };
+// For the page's tests, and for a curious player's console.
+window.zardavi = { game, view, driver, storage, start };

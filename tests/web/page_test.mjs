@@ -1,0 +1,107 @@
+// The page in Debian's headless Chromium, with real key events: what only a
+// browser shows. The game's rules are proven on the bed and under node
+// (tests/bed, web.replay.*); here, that the page hands them the keys, keeps
+// what it keeps, and reads and writes the one replay format.
+//   node page_test.mjs SITE-DIR ZARDAVI-REPLAY WORK-DIR
+import { spawn, spawnSync } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { Browser } from "./chromium.mjs";
+
+const [site, replayTool, work] = process.argv.slice(2);
+mkdirSync(work, { recursive: true });
+
+// Python's server, on a port the system picks, on this machine alone.
+function serve(folder) {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+        { stdio: ["ignore", "pipe", "ignore"] });
+    return new Promise((resolve, reject) => {
+        let said = "";
+        server.stdout.on("data", (chunk) => {
+            said += chunk;
+            const port = /port (\d+)/.exec(said);
+            if (port)
+                resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
+        });
+        server.on("exit", () => reject(new Error(`the server ended: ${said}`)));
+    });
+}
+
+const state = (name) => `window.zardavi.game.state().match(/^${name} (.*)$/m)[1]`;
+const player = `Number(window.zardavi.game.state().match(/^Image2 (-?\\d+)/m)[1])`;
+const results = "new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/results'))";
+
+const cases = [
+    ["d, d, d steer 15 px right and a 5 px back, a press each", async (b) => {
+        const start = await b.evaluate(player);
+        for (const key of ["d", "d", "d"])
+            await b.press(key);
+        await b.until(`${player} === ${start + 15}`);
+        await b.press("a");
+        await b.until(`${player} === ${start + 10}`);
+    }],
+    ["f launches a pair of missiles", async (b) => {
+        await b.until(`${state("MissilesLeft")} === "10"`);
+        await b.press("f");
+        await b.until(`${state("MissilesLeft")} === "9"`);
+    }],
+    ["p pauses the game under its dimming, and p again goes on", async (b) => {
+        await b.press("p");
+        await b.until("window.zardavi.game.paused() && window.zardavi.view.pause !== null");
+        await b.press("p");
+        await b.until("!window.zardavi.game.paused() && window.zardavi.view.pause === null");
+    }],
+    ["a game ended by q is kept and survives a reload, and its replay plays in zardavi-replay", async (b, url) => {
+        await b.press("q");
+        await b.until("window.zardavi.game.lastReplay() !== ''");
+        const replay = await b.evaluate("window.zardavi.game.lastReplay()");
+        await b.evaluate("window.zardavi.storage.writing");
+        const kept = await b.evaluate(results);
+        await b.open(url);
+        const reloaded = await b.evaluate(results);
+        if (!/^unfinished [1-9]/m.test(kept) || reloaded !== kept)
+            throw new Error(`the results before a reload:\n${kept}\nand after:\n${reloaded}`);
+        const file = join(work, "from-the-page.zardavi-replay");
+        writeFileSync(file, replay);
+        const played = spawnSync(replayTool, ["--play", file], { encoding: "utf8" });
+        if (played.status !== 0 || !played.stdout.startsWith("@ "))
+            throw new Error(`zardavi-replay --play: status ${played.status}\n${played.stderr}`);
+    }],
+    ["a bad replay file is refused in one line, and nothing kept changes", async (b) => {
+        const before = await b.evaluate(results);
+        const file = join(work, "bad.zardavi-replay");
+        writeFileSync(file, "zardavi-replay 1\ngame 1.0.0\nnonsense\n");
+        const { root } = await b.send("DOM.getDocument");
+        const { nodeId } = await b.send("DOM.querySelector", { nodeId: root.nodeId, selector: "#open-replay" });
+        await b.send("DOM.setFileInputFiles", { nodeId, files: [file] });
+        await b.until("!document.getElementById('notice').hidden");
+        const line = await b.evaluate("document.getElementById('notice').textContent");
+        const after = await b.evaluate(results);
+        if (!line.startsWith("bad.zardavi-replay: ") || line.includes("\n") || after !== before
+            || await b.evaluate("window.zardavi.game.watching()"))
+            throw new Error(`refused as: ${line}`);
+    }],
+];
+
+const { server, url } = await serve(site);
+const browser = await Browser.launch();
+let failed = 0;
+try {
+    await browser.open(url);
+    for (const [name, run] of cases) {
+        try {
+            // Each case in a game of its own, begun now: the enemy is far
+            // from the city.
+            await browser.evaluate("window.zardavi.start()");
+            await run(browser, url);
+            console.log(`ok: ${name}`);
+        } catch (error) {
+            ++failed;
+            console.log(`FAIL: ${name}: ${error.message}`);
+        }
+    }
+} finally {
+    await browser.close();
+    server.kill();
+}
+process.exit(failed ? 1 : 0);
