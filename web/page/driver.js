@@ -9,6 +9,8 @@ export class Driver {
         this.heard = heard;
         this.timer = null;
         this.wakeUps = 0;
+        // Called after each wake-up, where a benchmark listens.
+        this.afterWake = null;
     }
 
     call(what) {
@@ -42,6 +44,8 @@ export class Driver {
         this.game.setNow(this.clock());
         this.game.wake();
         this.afterwards();
+        if (this.afterWake)
+            this.afterWake();
     }
 
     stop() {

@@ -27,6 +27,11 @@ function say(line) {
     notice.hidden = false;
 }
 
+// The pictures and the fonts come while the WebAssembly compiles.
+view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
+const picturesLoaded = view.loadPictures(view.density);
+const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
+    document.fonts.load(`8px "${family}"`))).catch(() => {});
 const game = await loadGame();
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
@@ -232,10 +237,13 @@ function watchRatio() {
 }
 watchRatio();
 
-await Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
-    document.fonts.load(`8px "${family}"`))).catch(() => {});
-await storage.open();
+await Promise.all([fontsLoaded, storage.open(), picturesLoaded.catch((error) => say(String(error)))]);
+// When the first whole scene was on the screen, for the benchmark.
+let firstFrame = null;
+view.onPainted = () => {
+    firstFrame ??= performance.now();
+};
 fitToPage();
 start();
-// For the page's tests, and for a curious player's console.
-window.zardavi = { game, view, driver, storage, start };
+// For the page's tests and benchmark, and for a curious player's console.
+window.zardavi = { game, view, driver, storage, start, firstFrame: () => firstFrame };
