@@ -12,4 +12,9 @@ std::string keyEventName(const QKeyEvent& event)
         .toStdString();
 }
 
+std::string bareKeyName(const QKeyEvent& event)
+{
+    return QKeySequence(QKeyCombination(Qt::Key(event.key()))).toString(QKeySequence::PortableText).toStdString();
+}
+
 } // namespace zardavi

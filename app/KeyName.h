@@ -10,5 +10,7 @@
 namespace zardavi {
 
 std::string keyEventName(const QKeyEvent& event);
+// The key alone, whatever is held with it: what a replay watched answers to.
+std::string bareKeyName(const QKeyEvent& event);
 
 } // namespace zardavi

@@ -6,7 +6,7 @@
 #include "app/Display.h"
 #include "app/KeptSettings.h"
 #include "app/Language.h"
-#include "app/ResultsText.h"
+#include "shell/ResultsText.h"
 #include "app/SettingsKey.h"
 #include "shell/CommandLine.h"
 #include "sound/SoundBank.h"
@@ -243,9 +243,9 @@ void QtShell::gameRecorded(const GameRecord& record)
     std::optional<std::size_t> place;
     if (kept_)
         place = kept_->keep({{gameVersion(), KeptGames::utcNow()}, record});
-    if (!endLineFor(record, place).isEmpty())
+    if (!endLineFor(record, place).empty())
         endLine_->showUntilHidden([outcome = record.outcome, duration = record.duration, place] {
-            return endLineFor(outcome, duration, place);
+            return QString::fromStdString(endLineFor(outcome, duration, place));
         });
 }
 

@@ -1,12 +1,12 @@
 #include "app/SettingsWindow.h"
 
 #include "app/KeyName.h"
-#include "shell/KeyNames.h"
+#include "shell/KeyChoice.h"
 #include "shell/KeysText.h"
+#include "shell/SettingsWords.h"
 
 #include "app/Language.h"
 #include "shell/Languages.h"
-#include "text/Translatable.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -57,11 +57,11 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , save_(new QPushButton)
     , answer_(new QLabel)
 {
-    written(this, kTitle, &QWidget::setWindowTitle);
-    written(pause_, ZARDAVI_TEXT("SettingsWindow", "Szünet, ha másik program kapja a billentyűzetet"));
-    written(mute_, ZARDAVI_TEXT("SettingsWindow", "Hang kikapcsolva"));
-    written(defaultKeys_, ZARDAVI_TEXT("SettingsWindow", "Alapértelmezett billentyűk"));
-    written(save_, ZARDAVI_TEXT("SettingsWindow", "Mentés"));
+    written(this, SettingsWords::kTitle, &QWidget::setWindowTitle);
+    written(pause_, SettingsWords::kPauseWhenAway);
+    written(mute_, SettingsWords::kMuted);
+    written(defaultKeys_, SettingsWords::kDefaultKeys);
+    written(save_, SettingsWords::kSave);
     setMinimumWidth(720);
     // The keys on the left, the rest on the right, the buttons under both:
     // all of it fits a screen of the game's size.
@@ -74,10 +74,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     columns->addSpacing(24);
     columns->addLayout(right, 1);
 
-    layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                               "A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
-                                               "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
-                                               "Esc: egy billentyű elég, vagy mégse.")));
+    layout->addWidget(explanation(SettingsWords::kKeysHow));
     auto* keys = new QFormLayout;
     for (KeyAction action : allActions()) {
         auto* button = new QPushButton;
@@ -90,10 +87,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         keys->addRow(name, button);
     }
     layout->addLayout(keys);
-    layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                               "A játékvezérlő gombjai: nyomd meg egy művelet gombját, majd a "
-                                               "játékvezérlőn azt a gombot (vagy kettőt); ugyanaz a gomb újra: "
-                                               "egy elég.")));
+    layout->addWidget(explanation(SettingsWords::kPadHow));
     auto* pad = new QFormLayout;
     for (PadAction action : allPadActions()) {
         auto* button = new QPushButton;
@@ -103,7 +97,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
             awaitingButton_ = action;
             taken_ = 0;
             say([action] {
-                return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg a játékvezérlő új gombját (Esc: mégse)."))
+                return said(SettingsWords::kButtonAwaited)
                     .arg(utf8(padActionText(action)));
             });
             showKeys();
@@ -111,7 +105,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         padButtons_[static_cast<std::size_t>(action)] = button;
         auto* name = new QLabel;
         retranslations_.push_back([name, action] {
-            name->setText(said(ZARDAVI_TEXT("SettingsWindow", "Játékvezérlő: %1")).arg(utf8(padActionText(action))));
+            name->setText(said(SettingsWords::kPadRow).arg(utf8(padActionText(action))));
         });
         pad->addRow(name, button);
     }
@@ -124,7 +118,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
             settings_.buttonsOf(action) = defaultPadButtons(action);
         awaiting_.reset();
         awaitingButton_.reset();
-        say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Újra a játék eredeti billentyűi.")); });
+        say([] { return said(SettingsWords::kKeysDefault); });
         showKeys();
     });
     layout->addWidget(defaultKeys_);
@@ -136,41 +130,33 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     auto* languageRow = new QFormLayout;
     for (const GameLanguage& language : kLanguages)
         language_->addItem(utf8(language.name), utf8(language.code));
-    languageRow->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Nyelv")), language_);
+    languageRow->addRow(rowName(SettingsWords::kLanguage), language_);
     right->addLayout(languageRow);
-    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                              "A játék szövegeinek nyelve. A játék magyar; a választás azonnal "
-                                              "látszik, és a Mentéssel marad meg.")));
+    right->addWidget(explanation(SettingsWords::kLanguageMeans));
     right->addSpacing(12);
     auto* others = new QFormLayout;
     steering_->addItem(QString());
     steering_->addItem(QString());
     retranslations_.push_back([this] {
-        steering_->setItemText(0, said(ZARDAVI_TEXT("SettingsWindow", "az asztal ismétlése")));
-        steering_->setItemText(1, said(ZARDAVI_TEXT("SettingsWindow", "egyenletes")));
+        steering_->setItemText(0, said(SettingsWords::kSteeringDesktop));
+        steering_->setItemText(1, said(SettingsWords::kSteeringSteady));
     });
-    others->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Kormányzás")), steering_);
+    others->addRow(rowName(SettingsWords::kSteering), steering_);
     right->addLayout(others);
-    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                              "Az asztal ismétlése: a lenyomva tartott billentyű egyet lép, kis "
-                                              "szünet után ismétel. Egyenletes: azonnal és egyenletesen lép, amíg "
-                                              "lenyomva tartod, és két billentyű együtt átlósan visz.")));
+    right->addWidget(explanation(SettingsWords::kSteeringMeans));
     auto* speedRow = new QFormLayout;
     for (int percent : kSpeeds)
         speed_->addItem(QStringLiteral("%1 %").arg(percent), percent);
-    speedRow->addRow(rowName(ZARDAVI_TEXT("SettingsWindow", "Sebesség")), speed_);
+    speedRow->addRow(rowName(SettingsWords::kSpeed), speed_);
     right->addSpacing(12);
     right->addLayout(speedRow);
-    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                              "Lassabban jár a játék minden órája: ugyanaz a játék, lassítva.")));
+    right->addWidget(explanation(SettingsWords::kSpeedMeans));
     right->addSpacing(12);
     right->addWidget(pause_);
-    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                              "Ha másik programra váltasz, a játék megáll, és a p-ig áll.")));
+    right->addWidget(explanation(SettingsWords::kPauseMeans));
     right->addSpacing(12);
     right->addWidget(mute_);
-    right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
-                                              "A játék hangjai némák; az m billentyű is ki- és bekapcsolja.")));
+    right->addWidget(explanation(SettingsWords::kMutedMeans));
     right->addStretch(1);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });
@@ -190,7 +176,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
     QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
-    written(cancel, ZARDAVI_TEXT("SettingsWindow", "Mégse"));
+    written(cancel, SettingsWords::kCancel);
     cancel->setAutoDefault(false);
     save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
@@ -281,37 +267,21 @@ void SettingsWindow::padButtonPressed(const std::string& name)
     if (!awaitingButton_)
         return;
     const PadAction action = *awaitingButton_;
-    auto& buttons = settings_.buttonsOf(action);
-    // The same button again: one is enough.
-    if (taken_ > 0 && buttons.front() == name) {
-        awaitingButton_.reset();
-        say({});
-        showKeys();
-        return;
-    }
-    for (PadAction other : allPadActions()) {
-        const auto& theirs = settings_.buttonsOf(other);
-        if ((other != action || taken_ > 0) && std::find(theirs.begin(), theirs.end(), name) != theirs.end()) {
-            say([name, other] {
-                return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 gomb már foglalt: %2. Nyomj meg egy másikat."))
-                    .arg(QString::fromStdString(name), utf8(padActionText(other)));
-            });
-            return;
-        }
-    }
-    if (taken_ == 0)
-        buttons = {name};
-    else
-        buttons.push_back(name);
-    ++taken_;
-    if (taken_ == static_cast<int>(kKeysPerAction)) {
-        awaitingButton_.reset();
-        say({});
-    } else {
-        say([action] {
-            return said(ZARDAVI_TEXT("SettingsWindow", "%1: a második gomb is, vagy ugyanaz újra, ha egy elég."))
-                .arg(utf8(padActionText(action)));
+    const KeyChosen chosen = chooseButton(settings_, action, taken_, name);
+    switch (chosen.is) {
+    case KeyChosen::Is::NoKey:
+    case KeyChosen::Is::Taken:
+        say([name, other = chosen.takenByPad] {
+            return said(SettingsWords::kButtonTaken).arg(QString::fromStdString(name), utf8(padActionText(other)));
         });
+        return;
+    case KeyChosen::Is::Done:
+        awaitingButton_.reset();
+        say({});
+        break;
+    case KeyChosen::Is::OneMore:
+        say([action] { return said(SettingsWords::kSecondButton).arg(utf8(padActionText(action))); });
+        break;
     }
     showKeys();
 }
@@ -321,7 +291,7 @@ void SettingsWindow::await(KeyAction action)
     awaiting_ = action;
     taken_ = 0;
     say([action] {
-        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse).")).arg(utf8(actionText(action)));
+        return said(SettingsWords::kKeyAwaited).arg(utf8(actionText(action)));
     });
     showKeys();
 }
@@ -344,7 +314,7 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
 {
     if (awaitingButton_ && event->key() == Qt::Key_Escape) {
         awaitingButton_.reset();
-        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi gomb.")); });
+        say(taken_ ? Words() : [] { return said(SettingsWords::kButtonKept); });
         showKeys();
         return;
     }
@@ -363,40 +333,27 @@ void SettingsWindow::take(const QKeyEvent& event)
     const KeyAction action = *awaiting_;
     if (event.key() == Qt::Key_Escape) {
         awaiting_.reset();
-        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
+        say(taken_ ? Words() : [] { return said(SettingsWords::kKeyKept); });
         showKeys();
         return;
     }
-    const std::optional<std::string> key = keyName(keyEventName(event));
-    if (!key) {
-        say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Ez a billentyű nem választható; nyomj meg egy másikat.")); });
+    const KeyChosen chosen = chooseKey(settings_, action, taken_, keyEventName(event));
+    switch (chosen.is) {
+    case KeyChosen::Is::NoKey:
+        say([] { return said(SettingsWords::kNotAKey); });
         return;
-    }
-    for (KeyAction other : allActions()) {
-        const auto& keys = settings_.keysOf(other);
-        const bool mine = other == action && taken_ > 0;
-        if ((other != action || mine) && std::find(keys.begin(), keys.end(), *key) != keys.end()) {
-            say([key = *key, other] {
-                return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Nyomj meg egy másikat."))
-                    .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
-            });
-            return;
-        }
-    }
-    auto& keys = settings_.keysOf(action);
-    if (taken_ == 0)
-        keys = {*key};
-    else
-        keys.push_back(*key);
-    ++taken_;
-    if (taken_ == static_cast<int>(kKeysPerAction)) {
+    case KeyChosen::Is::Taken:
+        say([key = chosen.key, other = chosen.takenBy] {
+            return said(SettingsWords::kKeyTaken).arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
+        });
+        return;
+    case KeyChosen::Is::Done:
         awaiting_.reset();
         say({});
-    } else {
-        say([action] {
-            return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg a második billentyűt is, vagy Esc, ha egy elég."))
-                .arg(utf8(actionText(action)));
-        });
+        break;
+    case KeyChosen::Is::OneMore:
+        say([action] { return said(SettingsWords::kSecondKey).arg(utf8(actionText(action))); });
+        break;
     }
     showKeys();
 }

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "shell/Settings.h"
-#include "text/Translatable.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -56,8 +55,6 @@ public:
     QComboBox* languageBox() const { return language_; }
     QCheckBox* pauseBox() const { return pause_; }
     QCheckBox* muteBox() const { return mute_; }
-
-    static constexpr const char* kTitle = ZARDAVI_TEXT("SettingsWindow", "Beállítások");
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "app/SpeedNote.h"
 
-#include <QCoreApplication>
+#include "shell/ResultsText.h"
+
 #include <QEvent>
 
 namespace zardavi {
@@ -15,19 +16,12 @@ SpeedNote::SpeedNote(QWidget* window)
     hide();
 }
 
-QString SpeedNote::speedText(int percent)
-{
-    return QCoreApplication::translate("SpeedNote", "Sebesség: %1 %").arg(percent);
-}
-
 void SpeedNote::gameRecorded(const GameRecord& record, int percent)
 {
-    const bool ending = record.outcome == GameOutcome::Victory || record.outcome == GameOutcome::ShotDown
-                        || record.outcome == GameOutcome::CityTaken;
-    if (!ending || percent == 100)
+    if (!endSaysSpeed(record, percent))
         return;
     percent_ = percent;
-    setText(speedText(percent));
+    setText(QString::fromStdString(speedText(percent)));
     adjustSize();
     move(8, 8);
     show();
@@ -38,7 +32,7 @@ void SpeedNote::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && percent_) {
-        setText(speedText(percent_));
+        setText(QString::fromStdString(speedText(percent_)));
         adjustSize();
     }
 }

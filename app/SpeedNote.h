@@ -20,9 +20,6 @@ public:
     // end screen.
     void gameRuns(bool running);
 
-    // "Sebesség: 50 %", in the player's language.
-    static QString speedText(int percent);
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/AppTitle.h"
+#include "app/KeyName.h"
 #include "game/Unit1.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     setFixedSize(SceneView::kSceneRect.size());
     view_->setGeometry(rect());
     pause_->hide();
-    banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kBanner); });
+    banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kWatchBanner); });
     next_.setSingleShot(true);
     next_.setTimerType(Qt::PreciseTimer);
     connect(&next_, &QTimer::timeout, this, [this] { playDue(); });
@@ -62,11 +63,11 @@ void WatchWindow::playDue()
     view_->paintIfDue();
     if (playback_->departure()) {
         std::fprintf(stderr, "zardavi: %s: %s\n", name_.toLocal8Bit().constData(), playback_->departure()->c_str());
-        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kDeparted); });
+        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kWatchDeparted); });
         return;
     }
     if (playback_->over()) {
-        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kOver); });
+        banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kWatchOver); });
         return;
     }
     if (!paused_) {
@@ -100,18 +101,14 @@ void WatchWindow::pausedChanged(bool paused)
 void WatchWindow::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
-    if (event->isAutoRepeat())
-        return;
-    switch (event->key()) {
-    case Qt::Key_P:
+    switch (watchKeyOf(bareKeyName(*event), event->isAutoRepeat())) {
+    case WatchKey::Pause:
         setPaused(!paused_);
         break;
-    case Qt::Key_Q:
-    case Qt::Key_Escape:
+    case WatchKey::End:
         close();
         break;
-    default:
-        // The player's keys do not steer a replay.
+    case WatchKey::None:
         break;
     }
 }

@@ -6,8 +6,6 @@
 // as recorded, the banner says so and the replay stops there.
 #pragma once
 
-#include "text/Translatable.h"
-
 #include "screen/Notice.h"
 #include "screen/PauseOverlay.h"
 #include "screen/PictureSet.h"
@@ -17,6 +15,7 @@
 #include "shell/SilentFrontEnd.h"
 #include "shell/Playback.h"
 #include "shell/ReplayFile.h"
+#include "shell/Watching.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -30,10 +29,6 @@ namespace zardavi {
 
 class WatchWindow final : public QWidget, private SilentFrontEnd, private FailureSink, private CueSink {
 public:
-    static constexpr const char* kBanner = ZARDAVI_TEXT("WatchWindow", "VISSZAJÁTSZÁS  ·  P: szünet  ·  Q: vége");
-    static constexpr const char* kOver = ZARDAVI_TEXT("WatchWindow", "A VISSZAJÁTSZÁS VÉGE  ·  Q: vége");
-    static constexpr const char* kDeparted = ZARDAVI_TEXT("WatchWindow", "A JÁTÉK ELTÉR A FELVÉTELTŐL  ·  Q: vége");
-
     // `name` is the replay's file, for the line that says where a replay
     // departs. `closed` runs when the window closes.
     WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent = nullptr);

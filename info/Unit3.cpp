@@ -147,9 +147,12 @@ void TForm3::changeEvent(QEvent* event)
     Memo1->setPlainText(memoText());
 }
 
-void TForm3::setBestResults(const QStringList& lines)
+void TForm3::setBestResults(const std::vector<std::string>& lines)
 {
-    bestResults_->setLines(lines);
+    QStringList shown;
+    for (const std::string& line : lines)
+        shown << QString::fromStdString(line);
+    bestResults_->setLines(shown);
 }
 
 void TForm3::showOn(QScreen* screen)

@@ -8,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -41,7 +43,8 @@ public:
     const MoreKeys* moreKeys() const { return moreKeys_; }
     // Nor this: the best results, as the game gives them before a showing.
     const BestResults* bestResults() const { return bestResults_; }
-    void setBestResults(const QStringList& lines);
+    // The lines in UTF-8, as the results are written.
+    void setBestResults(const std::vector<std::string>& lines);
     MoreKeys* moreKeys() { return moreKeys_; }
 
 protected:

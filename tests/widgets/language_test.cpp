@@ -4,7 +4,7 @@
 // left without its English.
 #include "app/Language.h"
 #include "app/QtShell.h"
-#include "app/ResultsText.h"
+#include "shell/ResultsText.h"
 #include "game/Unit1.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
@@ -206,12 +206,12 @@ TEST_F(LanguageTest, TheResultsAndTheEndLineInEnglish)
     results.victories = 1;
     results.fastest.push_back({.time = 62'300'000, .livesLeft = 2, .launches = 7, .date = "2027-01-02T10:00:00Z", .replay = {}});
     EXPECT_EQ(resultsLines(results),
-              QStringList({QString::fromUtf8("1. 1:02,3 · lives: 2 · launches: 7 · 2027-01-02"),
-                           QString::fromUtf8("Games: 3 · victories: 1"),
-                           QString::fromUtf8("Shot down: 0 · city fallen: 0"), QStringLiteral("Left unfinished: 0")}));
+              std::vector<std::string>({"1. 1:02,3 · lives: 2 · launches: 7 · 2027-01-02",
+                                        "Games: 3 · victories: 1",
+                                        "Shot down: 0 · city fallen: 0", "Left unfinished: 0"}));
     EXPECT_EQ(endLineFor(GameOutcome::Victory, 62'300'000, 0),
-              QString::fromUtf8("Time: 1:02,3 – a new record!  ·  New game: F2"));
-    EXPECT_EQ(endLineFor(GameOutcome::CityTaken, 0, std::nullopt), QStringLiteral("New game: F2"));
+              "Time: 1:02,3 – a new record!  ·  New game: F2");
+    EXPECT_EQ(endLineFor(GameOutcome::CityTaken, 0, std::nullopt), "New game: F2");
 }
 
 TEST_F(LanguageTest, AnUnknownLanguageLeavesTheGameHungarian)

@@ -1,7 +1,7 @@
 // The keys beyond the memo's seven on the information window: a box of its
 // own beside the memo, written as the memo writes its keys, which leaves the
 // design's controls where and as they are.
-#include "app/ResultsText.h"
+#include "shell/ResultsText.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
 #include "info/Unit3.h"
@@ -78,12 +78,12 @@ TEST(BestResults, ShowsTheGivenLinesLeftOfTheMemo)
     for (Micros seconds : {95, 61, 130, 77, 88, 140})
         count(results, GameOutcome::Victory, {seconds * 1'000'000, 2, 7, "2027-01-02T18:00:00Z", "r"});
     count(results, GameOutcome::ShotDown, {});
-    const QStringList lines = resultsLines(results);
+    const std::vector<std::string> lines = resultsLines(results);
     form.setBestResults(lines);
     const QLabel* box = form.bestResults();
     EXPECT_EQ(box->text().split(u'\n').first(), "Legjobb eredmények:");
-    EXPECT_EQ(lines.first(), QString::fromUtf8("1. 1:01,0 · 2 élet · 7 kilövés · 2027-01-02"));
-    EXPECT_EQ(lines.last(), QString::fromUtf8("Félbehagyva: 0"));
+    EXPECT_EQ(lines.front(), "1. 1:01,0 · 2 élet · 7 kilövés · 2027-01-02");
+    EXPECT_EQ(lines.back(), "Félbehagyva: 0");
     const QRect memo = form.Memo1->geometry();
     EXPECT_GE(box->geometry().left(), 0);
     EXPECT_LT(box->geometry().right(), memo.left());

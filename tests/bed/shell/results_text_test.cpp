@@ -1,7 +1,7 @@
 // The line under a game's end texts, as the player reads it: a victory's
 // time, whether it is a new record or its place among the five, and F2; a
 // defeat only F2; a game that did not end, nothing.
-#include "app/ResultsText.h"
+#include "shell/ResultsText.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST(EndLine, SaysTheTimeAndTheRecordOfAVictoryAndHowToPlayAgain)
         GameRecord record;
         record.outcome = row.outcome;
         record.duration = row.duration;
-        EXPECT_EQ(endLineFor(record, row.place), QString::fromUtf8(row.line));
+        EXPECT_EQ(endLineFor(record, row.place), row.line);
     }
 }
 
