@@ -45,9 +45,10 @@ TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrin
 # plugin) and through XWayland, and type with wtype. The same rows, from
 # outside and without keys, on weston's and mutter's headless outputs
 # (mutter with a session bus of its own, from dbus-daemon), and on KWin's
-# virtual one where it can run.
+# virtual one where it can run. The page's rows (bench/web/run) build it
+# with emscripten and measure it in Debian's headless Chromium under node.
 BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils
-  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon"
+  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon emscripten chromium"
 
 install_missing() {
     local missing="" package

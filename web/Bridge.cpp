@@ -74,10 +74,12 @@ EMSCRIPTEN_KEEPALIVE void zardavi_wake()
         game->wake();
 }
 
-EMSCRIPTEN_KEEPALIVE void zardavi_key(const char* key, int autoRepeat, const char* text)
+// A key by its name ("Ctrl+P"), and by its name alone ("P"), with the text
+// it types.
+EMSCRIPTEN_KEEPALIVE void zardavi_key(const char* key, const char* bareKey, int autoRepeat, const char* text)
 {
     if (watch)
-        watch->keyPressed(key);
+        watch->keyPressed(bareKey, autoRepeat != 0);
     else
         game->keyPressed(key, autoRepeat != 0, text);
 }

@@ -3,6 +3,7 @@
 #include "game/CueNames.h"
 #include "game/Unit1.h"
 #include "shell/GameSession.h"
+#include "shell/Watching.h"
 
 namespace zardavi {
 
@@ -14,7 +15,7 @@ PageWatch::PageWatch(Replay replay, Micros now)
     , now_(now)
     , resumedAt_(now)
 {
-    said_ += "banner watching\n";
+    said_ += std::string("banner ") + kWatchBanner + '\n';
     wake();
 }
 
@@ -39,14 +40,17 @@ void PageWatch::banner()
         return;
     toldOver_ = true;
     if (playback_->departure())
-        said_ += "departure " + *playback_->departure() + "\nbanner departed\n";
+        said_ += "departure " + *playback_->departure() + "\nbanner " + kWatchDeparted + '\n';
     else
-        said_ += "banner over\n";
+        said_ += std::string("banner ") + kWatchOver + '\n';
 }
 
-bool PageWatch::keyPressed(std::string_view key)
+bool PageWatch::keyPressed(std::string_view bareKey, bool autoRepeat)
 {
-    if (key == "P" && !playback_->over()) {
+    switch (watchKeyOf(bareKey, autoRepeat)) {
+    case WatchKey::Pause:
+        if (playback_->over())
+            return true;
         if (paused_)
             resumedAt_ = now_;
         else
@@ -54,11 +58,12 @@ bool PageWatch::keyPressed(std::string_view key)
         paused_ = !paused_;
         said_ += paused_ ? "paused 1\n" : "paused 0\n";
         return true;
-    }
-    if (key == "Q" || key == "Esc") {
+    case WatchKey::End:
         ended_ = true;
         said_ += "ended\n";
         return true;
+    case WatchKey::None:
+        break;
     }
     return false;
 }

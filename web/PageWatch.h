@@ -1,7 +1,7 @@
 // A kept game watched in the page, as the desktop's watch window plays it:
 // the record played back into a fresh session at its own pace on the
-// page's clock, p pausing it and q or Escape ending it; no other key
-// reaches the game. The page draws its scene as it draws a game's.
+// page's clock, with the keys watching allows (shell/Watching.h); no other
+// key reaches the game. The page draws its scene as it draws a game's.
 #pragma once
 
 #include "game/Cue.h"
@@ -29,12 +29,13 @@ public:
     std::optional<Micros> nextWake() const;
     // Plays what is due by now.
     void wake();
-    // A key pressed while watching: whether it was one of the watch's.
-    bool keyPressed(std::string_view key);
+    // A key pressed while watching, by its name alone ("P", not "Ctrl+P"):
+    // whether it was one of the watch's (shell/Watching.h).
+    bool keyPressed(std::string_view bareKey, bool autoRepeat);
     bool ended() const { return ended_; }
 
     // As PageGame's: what the page must act on, then the components that
-    // changed (`banner watching|over|departed`, `paused 0/1`, `cue NAME`,
+    // changed (`banner TEXT` in Hungarian, `paused 0/1`, `cue NAME`,
     // `ended`, `departure TEXT`).
     std::string outbox();
     std::string wholeScene() const;

@@ -31,6 +31,10 @@ export class Browser {
         const page = targetInfos.find((t) => t.type === "page");
         const { sessionId } = await browser.send("Target.attachToTarget", { targetId: page.targetId, flatten: true });
         browser.session = sessionId;
+        // The page's viewport exactly the size asked for, at the ratio asked
+        // for: a headless window's own is smaller by what would be its frame.
+        await browser.send("Emulation.setDeviceMetricsOverride",
+            { width, height, deviceScaleFactor: scale, mobile: false }, sessionId);
         await browser.send("Page.enable", {}, sessionId);
         await browser.send("Runtime.enable", {}, sessionId);
         return browser;

@@ -31,6 +31,13 @@ const state = (name) => `window.zardavi.game.state().match(/^${name} (.*)$/m)[1]
 const player = `Number(window.zardavi.game.state().match(/^Image2 (-?\\d+)/m)[1])`;
 const results = "new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/results'))";
 
+// As the player's choice in the page's file dialog.
+async function openReplay(b, file) {
+    const { root } = await b.send("DOM.getDocument");
+    const { nodeId } = await b.send("DOM.querySelector", { nodeId: root.nodeId, selector: "#open-replay" });
+    await b.send("DOM.setFileInputFiles", { nodeId, files: [file] });
+}
+
 const cases = [
     ["d, d, d steer 15 px right and a 5 px back, a press each", async (b) => {
         const start = await b.evaluate(player);
@@ -67,13 +74,20 @@ const cases = [
         if (played.status !== 0 || !played.stdout.startsWith("@ "))
             throw new Error(`zardavi-replay --play: status ${played.status}\n${played.stderr}`);
     }],
+    ["the game saved from the page is watched in the page to its end, and q ends the watch", async (b) => {
+        await openReplay(b, join(work, "from-the-page.zardavi-replay"));
+        await b.until("window.zardavi.game.watching()");
+        await b.until("window.zardavi.view.banner && window.zardavi.view.banner() === 'A VISSZAJÁTSZÁS VÉGE  ·  Q: vége'");
+        await b.press("q");
+        await b.until("!window.zardavi.game.watching() && window.zardavi.view.banner === null");
+        if (!await b.evaluate("document.getElementById('notice').hidden"))
+            throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
+    }],
     ["a bad replay file is refused in one line, and nothing kept changes", async (b) => {
         const before = await b.evaluate(results);
         const file = join(work, "bad.zardavi-replay");
         writeFileSync(file, "zardavi-replay 1\ngame 1.0.0\nnonsense\n");
-        const { root } = await b.send("DOM.getDocument");
-        const { nodeId } = await b.send("DOM.querySelector", { nodeId: root.nodeId, selector: "#open-replay" });
-        await b.send("DOM.setFileInputFiles", { nodeId, files: [file] });
+        await openReplay(b, file);
         await b.until("!document.getElementById('notice').hidden");
         const line = await b.evaluate("document.getElementById('notice').textContent");
         const after = await b.evaluate(results);

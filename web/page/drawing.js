@@ -208,8 +208,9 @@ export class SceneCanvas {
                 return;
             ctx.font = fontFor(component);
             ctx.fillStyle = component.colour;
-            ctx.textBaseline = "top";
-            ctx.fillText(text, box.x, box.y);
+            // From the box's top by the font's whole ascent, as Qt places it.
+            ctx.textBaseline = "alphabetic";
+            ctx.fillText(text, box.x, box.y + Math.ceil(ctx.measureText(text).fontBoundingBoxAscent));
         } else {
             this.drawGauge(component, box);
         }
@@ -263,19 +264,18 @@ export class SceneCanvas {
         ctx.fillRect(0, 0, SCENE_WIDTH, SCENE_HEIGHT);
         ctx.fillStyle = "white";
         ctx.textAlign = "center";
-        ctx.textBaseline = "top";
-        const lines = [[this.pause.title, TITLE_PIXELS], [this.pause.hint, HINT_PIXELS]];
-        const heights = lines.map(([text, pixels]) => {
+        ctx.textBaseline = "alphabetic";
+        const lines = [[this.pause.title, TITLE_PIXELS], [this.pause.hint, HINT_PIXELS]].map(([text, pixels]) => {
             ctx.font = `bold ${pixels}px "Zardavi Label"`;
             const m = ctx.measureText(text);
-            return m.fontBoundingBoxAscent + m.fontBoundingBoxDescent;
+            return { text, font: ctx.font, ascent: m.fontBoundingBoxAscent, height: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent };
         });
-        let y = (SCENE_HEIGHT - (heights[0] + LINE_GAP + heights[1])) / 2;
-        lines.forEach(([text, pixels], i) => {
-            ctx.font = `bold ${pixels}px "Zardavi Label"`;
-            ctx.fillText(text, SCENE_WIDTH / 2, y);
-            y += heights[i] + LINE_GAP;
-        });
+        let y = (SCENE_HEIGHT - (lines[0].height + LINE_GAP + lines[1].height)) / 2;
+        for (const line of lines) {
+            ctx.font = line.font;
+            ctx.fillText(line.text, SCENE_WIDTH / 2, y + line.ascent);
+            y += line.height + LINE_GAP;
+        }
         ctx.textAlign = "start";
     }
 }

@@ -17,8 +17,8 @@ export async function loadGame(options = {}) {
             return at < 0 ? null : at;
         },
         wake: () => m._zardavi_wake(),
-        key: (name, autoRepeat, typed) =>
-            m.ccall("zardavi_key", null, ["string", "number", "string"], [name, autoRepeat ? 1 : 0, typed]),
+        key: (name, bareName, autoRepeat, typed) => m.ccall("zardavi_key", null,
+            ["string", "string", "number", "string"], [name, bareName, autoRepeat ? 1 : 0, typed]),
         closeInfo: () => m._zardavi_close_info(),
         setPaused: (paused) => m._zardavi_set_paused(paused ? 1 : 0),
         paused: () => m._zardavi_paused() !== 0,

@@ -8,6 +8,15 @@ const NAMED = {
 };
 
 export function keyName(event) {
+    const name = bareKeyName(event);
+    if (name === null)
+        return null;
+    const chord = (event.ctrlKey ? "Ctrl+" : "") + (event.altKey ? "Alt+" : "") + (event.metaKey ? "Meta+" : "");
+    return chord + name;
+}
+
+// The key's name alone, whatever is held with it.
+export function bareKeyName(event) {
     let name = NAMED[event.key];
     if (name === undefined) {
         if (/^F([1-9]|1[0-9]|2[0-4])$/.test(event.key))
@@ -17,8 +26,7 @@ export function keyName(event) {
         else
             return null; // a modifier alone, a dead key
     }
-    const chord = (event.ctrlKey ? "Ctrl+" : "") + (event.altKey ? "Alt+" : "") + (event.metaKey ? "Meta+" : "");
-    return chord + name;
+    return name;
 }
 
 // What the key types: a character (a space for Space), nothing for the

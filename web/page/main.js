@@ -5,7 +5,7 @@
 import { loadGame, parseComponent } from "./game.js";
 import { Driver } from "./driver.js";
 import { SceneCanvas } from "./drawing.js";
-import { keyName, keyText, leftToTheBrowser } from "./keys.js";
+import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import texts from "./texts.js";
@@ -62,12 +62,6 @@ function start() {
     driver.afterwards();
 }
 
-const BANNERS = {
-    watching: () => translate("WatchWindow", "VISSZAJÁTSZÁS  ·  P: szünet  ·  Q: vége"),
-    over: () => translate("WatchWindow", "A VISSZAJÁTSZÁS VÉGE  ·  Q: vége"),
-    departed: () => translate("WatchWindow", "A JÁTÉK ELTÉR A FELVÉTELTŐL  ·  Q: vége"),
-};
-
 // What the session said since the last call: the components that changed,
 // the cues, and what it asks of the windows.
 function heard(outbox) {
@@ -100,7 +94,7 @@ function heard(outbox) {
         else if (what === "victory")
             setTimeout(() => watch(() => game.watchFastest(clock())), 0);
         else if (what === "banner")
-            view.setBanner(BANNERS[argument]);
+            view.setBanner(() => translate("WatchWindow", argument));
         else if (what === "ended")
             ended = true;
         else if (what === "close")
@@ -194,7 +188,7 @@ addEventListener("keydown", (event) => {
     if (name === null)
         return;
     event.preventDefault();
-    driver.call((g) => g.key(name, event.repeat, keyText(event)));
+    driver.call((g) => g.key(name, bareKeyName(event), event.repeat, keyText(event)));
 });
 addEventListener("pointerdown", () => sounds.start());
 info.addEventListener("close", () => driver.call((g) => g.closeInfo()));
@@ -246,4 +240,4 @@ view.onPainted = () => {
 fitToPage();
 start();
 // For the page's tests and benchmark, and for a curious player's console.
-window.zardavi = { game, view, driver, storage, start, firstFrame: () => firstFrame };
+window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
