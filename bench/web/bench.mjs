@@ -1,12 +1,11 @@
 // The page's benchmark rows, each beside a yardstick measured in the same
 // run, in Debian's headless Chromium (see docs/performance.md):
 //   node bench.mjs SITE-DIR BENCH-DIR RUNS SECONDS
-import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { Browser } from "../../tests/web/chromium.mjs";
+import { Browser, serve } from "../../tests/web/chromium.mjs";
 
 const [site, benchDir, runsText, secondsText] = process.argv.slice(2);
 const runs = Number(runsText), seconds = Number(secondsText);
@@ -18,19 +17,6 @@ for (const entry of readdirSync(site))
 for (const entry of ["minimal.html", "minimal.js", "floor.html", "floor.js"])
     symlinkSync(join(benchDir, entry), join(root, entry));
 
-function serve(folder) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
-        { stdio: ["ignore", "pipe", "ignore"] });
-    return new Promise((resolve) => {
-        let said = "";
-        server.stdout.on("data", (chunk) => {
-            said += chunk;
-            const port = /port (\d+)/.exec(said);
-            if (port)
-                resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-        });
-    });
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -1,14 +1,32 @@
 // Debian's headless Chromium driven over the DevTools protocol on a pipe
 // (--remote-debugging-pipe: JSON messages ended by a NUL on file
 // descriptors 3 and 4), so that the page's tests need no driver library
-// and nothing downloaded. A test starts one browser, ends it by its own
-// process, and removes its profile.
+// and nothing downloaded, and the folder it is served from. A test starts
+// one browser and one server, and ends each by its own process; the
+// browser's profile is removed.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 export const CHROMIUM = "/usr/bin/chromium";
+
+// Python's server, on a port the system picks, on this machine alone:
+// { server, url }.
+export function serve(folder) {
+    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+        { stdio: ["ignore", "pipe", "ignore"] });
+    return new Promise((resolve, reject) => {
+        let said = "";
+        server.stdout.on("data", (chunk) => {
+            said += chunk;
+            const port = /port (\d+)/.exec(said);
+            if (port)
+                resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
+        });
+        server.on("exit", () => reject(new Error(`the server ended: ${said}`)));
+    });
+}
 
 export class Browser {
     static async launch({ width = 1024, height = 768, scale = 1 } = {}) {

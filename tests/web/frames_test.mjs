@@ -5,10 +5,10 @@
 // differ only where text is anti-aliased otherwise: at most LIMIT of the
 // pixels by more than a quarter of a channel (see LIMIT).
 //   node frames_test.mjs SITE-DIR DESKTOP-FRAMES REPLAYS-DIR WORK-DIR
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { Browser } from "./chromium.mjs";
+import { Browser, serve } from "./chromium.mjs";
 
 const [site, tool, replays, work] = process.argv.slice(2);
 mkdirSync(work, { recursive: true });
@@ -33,19 +33,6 @@ const STATES = [
     ["the pause", "start 134623\nadvance 1500\nkey p\n"],
 ];
 
-function serve(folder) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
-        { stdio: ["ignore", "pipe", "ignore"] });
-    return new Promise((resolve) => {
-        let said = "";
-        server.stdout.on("data", (chunk) => {
-            said += chunk;
-            const port = /port (\d+)/.exec(said);
-            if (port)
-                resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-        });
-    });
-}
 
 // The state's scene drawn by the page alone: the game's own timers stopped,
 // the components and the pause set as the desktop's were.

@@ -3,29 +3,14 @@
 // (tests/bed, web.replay.*); here, that the page hands them the keys, keeps
 // what it keeps, and reads and writes the one replay format.
 //   node page_test.mjs SITE-DIR ZARDAVI-REPLAY WORK-DIR
-import { spawn, spawnSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { Browser } from "./chromium.mjs";
+import { Browser, serve } from "./chromium.mjs";
 
 const [site, replayTool, work] = process.argv.slice(2);
 mkdirSync(work, { recursive: true });
 
-// Python's server, on a port the system picks, on this machine alone.
-function serve(folder) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
-        { stdio: ["ignore", "pipe", "ignore"] });
-    return new Promise((resolve, reject) => {
-        let said = "";
-        server.stdout.on("data", (chunk) => {
-            said += chunk;
-            const port = /port (\d+)/.exec(said);
-            if (port)
-                resolve({ server, url: `http://127.0.0.1:${port[1]}/` });
-        });
-        server.on("exit", () => reject(new Error(`the server ended: ${said}`)));
-    });
-}
 
 const state = (name) => `window.zardavi.game.state().match(/^${name} (.*)$/m)[1]`;
 const player = `Number(window.zardavi.game.state().match(/^Image2 (-?\\d+)/m)[1])`;
