@@ -84,6 +84,28 @@ EMSCRIPTEN_KEEPALIVE void zardavi_key(const char* key, const char* bareKey, int 
         game->keyPressed(key, autoRepeat != 0, text);
 }
 
+// The pads' buttons and left stick now, merged: `buttons` a bit each, in
+// the standard mapping's order (south, east, west, north, back, start, up,
+// down, left, right); the stick in SDL's range.
+EMSCRIPTEN_KEEPALIVE void zardavi_pad(int buttons, int leftX, int leftY)
+{
+    const auto on = [buttons](int bit) { return (buttons >> bit & 1) != 0; };
+    game->padSample({.dpadUp = on(6), .dpadDown = on(7), .dpadLeft = on(8), .dpadRight = on(9),
+                     .leftX = leftX, .leftY = leftY,
+                     .south = on(0), .east = on(1), .start = on(5), .back = on(4), .west = on(2), .north = on(3)});
+}
+
+// What the page itself does with the player's settings: "muted 0/1",
+// "language CODE" and "pause-when-away 0/1" lines.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings()
+{
+    const zardavi::Settings& settings = game->settings();
+    return handBack("muted " + std::to_string(int{settings.muted}) + "\nlanguage " + settings.language
+                    + "\npause-when-away " + std::to_string(int{settings.pauseWhenInactive}) + '\n');
+}
+
+EMSCRIPTEN_KEEPALIVE void zardavi_keep_muted(int muted) { game->keepMuted(muted != 0); }
+
 EMSCRIPTEN_KEEPALIVE void zardavi_close_info() { game->closeInfo(); }
 EMSCRIPTEN_KEEPALIVE void zardavi_set_paused(int paused) { game->session().setPaused(paused != 0); }
 EMSCRIPTEN_KEEPALIVE int zardavi_paused() { return game->session().paused(); }

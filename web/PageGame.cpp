@@ -3,6 +3,7 @@
 #include "game/CueNames.h"
 #include "game/Unit1.h"
 #include "shell/CommandLine.h"
+#include "shell/KeptFile.h"
 #include "shell/ReplayFile.h"
 #include "shell/SettingsFile.h"
 
@@ -39,7 +40,8 @@ std::string lowered(std::string_view text)
 } // namespace
 
 PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& folder)
-    : settings_(loadSettingsFile(folder + "/zardavi.conf").settings)
+    : settingsFile_(folder + "/zardavi.conf")
+    , settings_(loadSettingsFile(settingsFile_).settings)
     , kept_(folder, settings_.speed, [this](const std::string& line) { say("failure " + line); })
     , clock_(now)
     , gameClock_(clock_, settings_.speed)
@@ -52,16 +54,44 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                                   .cues = *this,
                                   .keyMap = &keyMap_}))
     , changed_(session_->game())
+    , pad_(PadControls::Actions{
+               // The pad's buttons are the keyboard's, as on the desktop.
+               .type = [this](char32_t c) { session_->keyPressed({}, false, std::u32string_view(&c, 1)); },
+               .pause = [this] { session_->keyPressed("P", false, U"p"); },
+               .closeInfo = [this] { closeInfo(); },
+           },
+           KeyRepeat{})
 {
     session_->windowShown(false);
 }
 
 std::optional<Micros> PageGame::nextWake() const
 {
-    const auto wake = session_->nextWake();
-    if (!wake)
-        return wake;
-    return gameClock_.baseTimeOf(*wake);
+    auto wake = session_->nextWake();
+    if (wake)
+        wake = gameClock_.baseTimeOf(*wake);
+    if (const auto repeat = pad_.nextDue()) {
+        const Micros at = static_cast<Micros>(*repeat) * 1000;
+        wake = wake ? std::min(*wake, at) : at;
+    }
+    return wake;
+}
+
+void PageGame::wake()
+{
+    if (const auto repeat = pad_.nextDue(); repeat && *repeat <= padNow())
+        pad_.tick(padNow());
+    const auto due = session_->nextWake();
+    if (due && gameClock_.baseTimeOf(*due) <= clock_.now())
+        session_->wake();
+}
+
+void PageGame::padSample(const PadSample& sample)
+{
+    const auto focus = session_->closed()     ? PadControls::Focus::Elsewhere
+        : session_->infoShown()               ? PadControls::Focus::InfoWindow
+                                              : PadControls::Focus::GameWindow;
+    pad_.take(sample, focus, padNow());
 }
 
 void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8)
@@ -77,6 +107,13 @@ void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_vie
     session_->keyPressed(key, autoRepeat, decoded(textUtf8));
 }
 
+void PageGame::keepMuted(bool muted)
+{
+    settings_.muted = muted;
+    if (const auto why = saveSettingsFile(settingsFile_, settings_))
+        say("failure " + *why);
+}
+
 void PageGame::closeInfo()
 {
     if (session_->infoShown())
@@ -85,10 +122,14 @@ void PageGame::closeInfo()
 
 void PageGame::gameRecorded(const GameRecord& record)
 {
-    const Replay replay{{gameVersion(), KeptGames::utcNow()}, record};
-    lastReplay_ = writeReplay(replay);
-    kept_.keep(replay);
+    kept_.keep({{gameVersion(), KeptGames::utcNow()}, record});
     say("recorded");
+}
+
+std::string PageGame::lastReplay() const
+{
+    const KeptContents kept = readKeptFile(kept_.replaysFolder() + "/" + KeptGames::kLastGame, kMostReplayBytes);
+    return kept.found == KeptContents::Found::Contents ? kept.bytes : std::string();
 }
 
 void PageGame::cue(Cue cue)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/Cue.h"
+#include "pad/PadControls.h"
 #include "shell/Clock.h"
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
@@ -60,11 +61,16 @@ public:
 
     void setNow(Micros now) { clock_.set(now); }
 
-    // When the page must wake the session next, on its clock; none while
-    // nothing runs.
+    // When the page must wake the session (or repeat a direction held on
+    // the pad) next, on its clock; none while nothing runs.
     std::optional<Micros> nextWake() const;
-    // One wake-up; whether a handler ran.
-    bool wake() { return session_->wake(); }
+    // One wake-up: what is due by now.
+    void wake();
+
+    // The pads as the Gamepad API reads them now, merged (pad/PadControls:
+    // the D-pad and the stick steer, the south button launches, Start
+    // pauses, Back opens the information window and south or east close it).
+    void padSample(const PadSample& sample);
 
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
@@ -80,9 +86,12 @@ public:
     // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
     std::string wholeScene() const;
-    // The last game recorded, as a .zardavi-replay file.
-    const std::string& lastReplay() const { return lastReplay_; }
+    // The last game kept, as its .zardavi-replay file; empty when none is.
+    std::string lastReplay() const;
     KeptGames& kept() { return kept_; }
+    const Settings& settings() const { return settings_; }
+    // m: the sound off or on, kept in the settings as the desktop keeps it.
+    void keepMuted(bool muted);
 
 private:
     void closeGameWindow() override { say("close"); }
@@ -99,8 +108,10 @@ private:
     void cue(Cue cue) override;
 
     void say(const std::string& line) { said_ += line + '\n'; }
+    long padNow() const { return static_cast<long>(clock_.now() / 1000); }
 
     std::string said_;
+    std::string settingsFile_;
     Settings settings_;
     KeptGames kept_;
     PageClock clock_;
@@ -109,7 +120,7 @@ private:
     KeyMap keyMap_;
     std::unique_ptr<GameSession> session_;
     ChangedComponents changed_;
-    std::string lastReplay_;
+    PadControls pad_;
 };
 
 } // namespace zardavi

@@ -20,6 +20,12 @@ export async function loadGame(options = {}) {
         key: (name, bareName, autoRepeat, typed) => m.ccall("zardavi_key", null,
             ["string", "string", "number", "string"], [name, bareName, autoRepeat ? 1 : 0, typed]),
         closeInfo: () => m._zardavi_close_info(),
+        // The pads now: a bit a button (south, east, west, north, back,
+        // start, up, down, left, right) and the left stick in SDL's range.
+        pad: (buttons, x, y) => m._zardavi_pad(buttons, x, y),
+        settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
+            .map((line) => line.split(" "))),
+        keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),
         setPaused: (paused) => m._zardavi_set_paused(paused ? 1 : 0),
         paused: () => m._zardavi_paused() !== 0,
         infoShown: () => m._zardavi_info_shown() !== 0,

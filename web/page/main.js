@@ -6,14 +6,15 @@ import { loadGame, parseComponent } from "./game.js";
 import { Driver } from "./driver.js";
 import { SceneCanvas } from "./drawing.js";
 import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
+import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import texts from "./texts.js";
 
 const params = new URLSearchParams(location.search);
-const language = params.get("lang") === "en" ? "en" : "hu";
-document.documentElement.lang = language;
-const translate = (context, text) => texts[language]?.[context]?.[text] ?? text;
+// ?lang= first, then the settings' language once they are read.
+let language = params.get("lang") === "en" ? "en" : params.get("lang") === "hu" ? "hu" : null;
+const translate = (context, text) => texts[language ?? "hu"]?.[context]?.[text] ?? text;
 
 const canvas = document.getElementById("scene");
 const notice = document.getElementById("notice");
@@ -36,7 +37,7 @@ const game = await loadGame();
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
 const pageText = (name) => translate("Page", pageTexts.get(name));
-const sounds = new Sounds(localStorage?.getItem?.("zardavi.mute") === "1");
+const sounds = new Sounds(false);
 const storage = new Storage(game, () =>
     say(pageText("storage-refused")));
 const driver = new Driver(game, clock, heard);
@@ -56,6 +57,13 @@ function start() {
     driver.stop();
     info.close?.();
     game.start(clock(), randomCounterStart());
+    const settings = game.settings();
+    sounds.setMuted(settings.muted === "1");
+    if (language === null) {
+        language = texts[settings.language] ? settings.language : "hu";
+        document.documentElement.lang = language;
+        labelTheButtons();
+    }
     view.setBanner(null);
     view.setPause(null);
     showWholeScene();
@@ -113,11 +121,8 @@ function pauseTexts() {
 
 function setMuted(muted) {
     sounds.setMuted(muted);
-    try {
-        localStorage.setItem("zardavi.mute", muted ? "1" : "0");
-    } catch {
-        // kept or not, the sound is as the player asked
-    }
+    game.keepMuted(muted);
+    storage.keep();
 }
 
 function toggleFullScreen() {
@@ -212,10 +217,16 @@ addEventListener("drop", (event) => {
         watchFile(file);
 });
 
-document.getElementById("open").textContent = pageText("open-replay");
-document.getElementById("save").textContent = pageText("save-last-game");
-document.getElementById("full-screen").textContent = pageText("full-screen");
-document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
+function labelTheButtons() {
+    document.getElementById("open").textContent = pageText("open-replay");
+    document.getElementById("save").textContent = pageText("save-last-game");
+    document.getElementById("full-screen").textContent = pageText("full-screen");
+    document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
+}
+if (language !== null) {
+    document.documentElement.lang = language;
+    labelTheButtons();
+}
 
 function fitToPage() {
     view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
@@ -232,6 +243,13 @@ function watchRatio() {
 watchRatio();
 
 await Promise.all([fontsLoaded, storage.open(), picturesLoaded.catch((error) => say(String(error)))]);
+new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
+// Away from the page (another tab, the window minimised), the game pauses
+// if the player asked for it, as the desktop's does.
+document.addEventListener("visibilitychange", () => {
+    if (document.hidden && game.settings()["pause-when-away"] === "1" && !game.watching())
+        driver.call((g) => g.setPaused(true));
+});
 // When the first whole scene was on the screen, for the benchmark.
 let firstFrame = null;
 view.onPainted = () => {
