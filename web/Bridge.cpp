@@ -106,6 +106,14 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings()
 
 EMSCRIPTEN_KEEPALIVE void zardavi_keep_muted(int muted) { game->keepMuted(muted != 0); }
 
+EMSCRIPTEN_KEEPALIVE void zardavi_key_released(const char* key)
+{
+    if (!watch)
+        game->keyReleased(key);
+}
+
+EMSCRIPTEN_KEEPALIVE void zardavi_release_all() { game->releaseAll(); }
+
 EMSCRIPTEN_KEEPALIVE void zardavi_close_info() { game->closeInfo(); }
 EMSCRIPTEN_KEEPALIVE void zardavi_set_paused(int paused) { game->session().setPaused(paused != 0); }
 EMSCRIPTEN_KEEPALIVE int zardavi_paused() { return game->session().paused(); }

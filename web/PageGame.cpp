@@ -61,6 +61,7 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                .closeInfo = [this] { closeInfo(); },
            },
            KeyRepeat{})
+    , steady_([this](char32_t c) { session_->typed(std::u32string_view(&c, 1)); })
 {
     session_->windowShown(false);
 }
@@ -70,10 +71,11 @@ std::optional<Micros> PageGame::nextWake() const
     auto wake = session_->nextWake();
     if (wake)
         wake = gameClock_.baseTimeOf(*wake);
-    if (const auto repeat = pad_.nextDue()) {
-        const Micros at = static_cast<Micros>(*repeat) * 1000;
-        wake = wake ? std::min(*wake, at) : at;
-    }
+    const auto sooner = [&wake](Micros at) { wake = wake ? std::min(*wake, at) : at; };
+    if (const auto repeat = pad_.nextDue())
+        sooner(static_cast<Micros>(*repeat) * 1000);
+    if (const auto step = steady_.nextDue())
+        sooner(gameClock_.baseTimeOf(*step));
     return wake;
 }
 
@@ -81,6 +83,8 @@ void PageGame::wake()
 {
     if (const auto repeat = pad_.nextDue(); repeat && *repeat <= padNow())
         pad_.tick(padNow());
+    if (const auto step = steady_.nextDue(); step && *step <= gameClock_.now())
+        steady_.tick(gameClock_.now());
     const auto due = session_->nextWake();
     if (due && gameClock_.baseTimeOf(*due) <= clock_.now())
         session_->wake();
@@ -104,7 +108,32 @@ void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_vie
             closeInfo();
         return;
     }
+    if (const auto character = steadyCharacter(key)) {
+        // The browser's repeats are no steps.
+        if (!autoRepeat)
+            steady_.press(*character, gameClock_.now());
+        return;
+    }
     session_->keyPressed(key, autoRepeat, decoded(textUtf8));
+}
+
+void PageGame::keyReleased(std::string_view key)
+{
+    if (const auto character = steadyCharacter(key))
+        steady_.release(*character);
+}
+
+std::optional<char32_t> PageGame::steadyCharacter(std::string_view key) const
+{
+    if (settings_.steering != Steering::Steady)
+        return std::nullopt;
+    switch (keyMap_.actionOf(key).value_or(KeyAction::Launch)) {
+    case KeyAction::Forward: return U'w';
+    case KeyAction::Left: return U'a';
+    case KeyAction::Back: return U's';
+    case KeyAction::Right: return U'd';
+    default: return std::nullopt;
+    }
 }
 
 void PageGame::keepMuted(bool muted)

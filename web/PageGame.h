@@ -16,6 +16,7 @@
 #include "shell/KeyMap.h"
 #include "shell/ScaledClock.h"
 #include "shell/Settings.h"
+#include "shell/SteadySteering.h"
 #include "web/SceneLines.h"
 
 #include <cstdint>
@@ -75,7 +76,12 @@ public:
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
     // is shown, takes the keys: Space and Enter press its button.
+    // With steady steering chosen, a steering key steps at once and then at
+    // the game's own beat until it is let go (shell/SteadySteering).
     void keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8);
+    void keyReleased(std::string_view key);
+    // The page lost the keyboard: nothing is held any more.
+    void releaseAll() { steady_.releaseAll(); }
     void closeInfo();
 
     GameSession& session() { return *session_; }
@@ -109,6 +115,8 @@ private:
 
     void say(const std::string& line) { said_ += line + '\n'; }
     long padNow() const { return static_cast<long>(clock_.now() / 1000); }
+    // The design's steering character of a key, under steady steering.
+    std::optional<char32_t> steadyCharacter(std::string_view key) const;
 
     std::string said_;
     std::string settingsFile_;
@@ -121,6 +129,7 @@ private:
     std::unique_ptr<GameSession> session_;
     ChangedComponents changed_;
     PadControls pad_;
+    SteadySteering steady_;
 };
 
 } // namespace zardavi

@@ -97,6 +97,15 @@ const cases = [
         if (!await b.evaluate("document.getElementById('notice').hidden"))
             throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
     }],
+    ["with steady steering chosen, d held down steps on at the game's beat without the browser's repeats", async (b) => {
+        await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
+        await b.evaluate("window.zardavi.start()");
+        const start = await b.evaluate(player);
+        await b.keyDown("d");
+        await b.until(`${player} >= ${start + 15}`);
+        await b.keyUp("d");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
     ["a bad replay file is refused in one line, and nothing kept changes", async (b) => {
         const before = await b.evaluate(results);
         const file = join(work, "bad.zardavi-replay");

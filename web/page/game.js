@@ -19,6 +19,8 @@ export async function loadGame(options = {}) {
         wake: () => m._zardavi_wake(),
         key: (name, bareName, autoRepeat, typed) => m.ccall("zardavi_key", null,
             ["string", "string", "number", "string"], [name, bareName, autoRepeat ? 1 : 0, typed]),
+        keyReleased: (name) => m.ccall("zardavi_key_released", null, ["string"], [name]),
+        releaseAll: () => m._zardavi_release_all(),
         closeInfo: () => m._zardavi_close_info(),
         // The pads now: a bit a button (south, east, west, north, back,
         // start, up, down, left, right) and the left stick in SDL's range.

@@ -195,6 +195,12 @@ addEventListener("keydown", (event) => {
     event.preventDefault();
     driver.call((g) => g.key(name, bareKeyName(event), event.repeat, keyText(event)));
 });
+addEventListener("keyup", (event) => {
+    const name = keyName(event);
+    if (name !== null && !leftToTheBrowser(event))
+        driver.call((g) => g.keyReleased(name));
+});
+addEventListener("blur", () => driver.call((g) => g.releaseAll()));
 addEventListener("pointerdown", () => sounds.start());
 info.addEventListener("close", () => driver.call((g) => g.closeInfo()));
 // Escape closes the dialog as the browser does; the game hears it closed.
