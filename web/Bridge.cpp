@@ -5,15 +5,23 @@
 // the page's clock in microseconds, as doubles: exact far beyond any
 // session's length. A string returned stays valid until the next call.
 #include "game/StateText.h"
+#include "info/InfoTexts.h"
+#include "shell/KeysText.h"
 #include "shell/ReplayFile.h"
+#include "shell/ResultsText.h"
+#include "text/Translation.h"
 #include "web/PageGame.h"
 #include "web/PageTexts.h"
 #include "web/PageWatch.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using zardavi::Micros;
@@ -35,6 +43,21 @@ const char* handBack(std::string text)
     return returned.c_str();
 }
 
+// The C++'s texts in the player's language, from the page's translations
+// (web/page/main.js hands the module its `translate`).
+EM_JS(char*, pageTranslation, (const char* context, const char* source), {
+    const text = Module["translate"] ? Module["translate"](UTF8ToString(context), UTF8ToString(source)) : "";
+    return allocateUTF8(text);
+});
+
+std::string translatedInPage(const char* context, const char* source)
+{
+    char* text = pageTranslation(context, source);
+    std::string out(text ? text : "");
+    std::free(text);
+    return out == source ? std::string() : out;
+}
+
 double wakeOrNone(std::optional<Micros> at)
 {
     return at ? static_cast<double>(*at) : -1;
@@ -48,6 +71,8 @@ extern "C" {
 // that starts at `counterStart` (the page draws it at random).
 EMSCRIPTEN_KEEPALIVE void zardavi_start(double now, double counterStart)
 {
+    static const bool translating = (zardavi::setTranslator(translatedInPage), true);
+    (void)translating;
     watch.reset();
     game.reset();
     game = std::make_unique<PageGame>(static_cast<Micros>(now), static_cast<std::uint64_t>(counterStart), kFolder);
@@ -125,6 +150,38 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_outbox() { return handBack(watch ? watc
 EMSCRIPTEN_KEEPALIVE const char* zardavi_scene() { return handBack(watch ? watch->wholeScene() : game->wholeScene()); }
 EMSCRIPTEN_KEEPALIVE const char* zardavi_state() { return handBack(zardavi::stateText(game->session().game())); }
 EMSCRIPTEN_KEEPALIVE const char* zardavi_last_replay() { return handBack(game->lastReplay()); }
+
+// What the information window shows, in the player's language, a line each:
+// "memo<tab>TEXT" (its indentation in blanks included), "more<tab>TEXT",
+// "best<tab>TEXT", "button<tab>TEXT".
+EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
+{
+    using namespace zardavi;
+    std::string out;
+    const auto line = [&out](std::string_view box, std::string_view text) {
+        out.append(box).append("\t").append(text).append("\n");
+    };
+    for (const MemoLine& memo : kMemoLines) {
+        const bool name = std::find(std::begin(kMemoNames), std::end(kMemoNames), std::string_view(memo.text))
+            != std::end(kMemoNames);
+        line("memo", std::string(static_cast<std::size_t>(memo.blanks), ' ')
+                 + (name ? std::string(memo.text) : translated("TForm3", memo.text)));
+    }
+    line("more", translated("MoreKeys", kMoreKeysTitle));
+    for (const char* key : kMoreKeys)
+        line("more", translated("MoreKeys", key));
+    if (const auto own = ownKeyLines(game->settings()); !own.empty()) {
+        line("more", "");
+        line("more", translated("MoreKeys", kOwnKeysTitle));
+        for (const std::string& key : own)
+            line("more", key);
+    }
+    line("best", translated("BestResults", kBestResultsTitle));
+    for (const std::string& result : resultsLines(game->kept().results()))
+        line("best", result);
+    line("button", translated("TForm3", kInfoButton));
+    return handBack(out);
+}
 
 // Watches a replay over the paused game: "" once it plays, or why it
 // cannot, in a line, with nothing changed.

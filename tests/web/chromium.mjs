@@ -29,7 +29,8 @@ export function serve(folder) {
 }
 
 function keyFields(key) {
-    return { key, code: key, windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
+    const code = key === " " ? "Space" : key.length === 1 ? `Key${key.toUpperCase()}` : key;
+    return { key, code, windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
 }
 
 export class Browser {

@@ -43,6 +43,16 @@ const cases = [
         await b.press("p");
         await b.until("!window.zardavi.game.paused() && window.zardavi.view.pause === null");
     }],
+    ["i shows the information window with the key table and the results, and Space on its button closes it", async (b) => {
+        await b.press("i");
+        await b.until("document.getElementById('info').open && window.zardavi.game.infoShown()");
+        const memo = await b.evaluate("document.getElementById('info-memo').textContent");
+        const best = await b.evaluate("document.getElementById('info-best').textContent");
+        if (!memo.includes("' f ' : Rakéta") || !best.startsWith("Legjobb eredmények:"))
+            throw new Error(`the information window says:\n${memo}\n${best}`);
+        await b.press(" ");
+        await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
+    }],
     ["a pad's D-pad steers and its south button launches, read through the Gamepad API", async (b) => {
         // Headless Chromium has no pads: the page is handed one as the API
         // gives it, a standard mapping's buttons and axes.

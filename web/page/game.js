@@ -25,6 +25,8 @@ export async function loadGame(options = {}) {
         // The pads now: a bit a button (south, east, west, north, back,
         // start, up, down, left, right) and the left stick in SDL's range.
         pad: (buttons, x, y) => m._zardavi_pad(buttons, x, y),
+        // The information window's lines, in the player's language: [box, text].
+        info: () => text(m._zardavi_info()).split("\n").filter(Boolean).map((line) => line.split("\t")),
         settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
             .map((line) => line.split(" "))),
         keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),

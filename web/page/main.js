@@ -33,7 +33,7 @@ view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
 const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
     document.fonts.load(`8px "${family}"`))).catch(() => {});
-const game = await loadGame();
+const game = await loadGame({ translate });
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
 const pageText = (name) => translate("Page", pageTexts.get(name));
@@ -96,7 +96,7 @@ function heard(outbox) {
         else if (what === "mute")
             setMuted(!sounds.muted);
         else if (what === "info")
-            info.showModal();
+            showInfo();
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -113,6 +113,18 @@ function heard(outbox) {
     view.apply(changed);
     if (ended)
         setTimeout(endWatch, 0);
+}
+
+function showInfo() {
+    const boxes = { memo: [], more: [], best: [], button: [] };
+    for (const [box, text] of game.info())
+        boxes[box].push(text);
+    document.getElementById("info-memo").textContent = boxes.memo.join("\n");
+    document.getElementById("info-more").textContent = boxes.more.join("\n");
+    document.getElementById("info-best").textContent = boxes.best.join("\n");
+    document.getElementById("info-close").textContent = boxes.button[0];
+    info.style.setProperty("--fit", String(Math.min(innerWidth / 1024, innerHeight / 768)));
+    info.showModal();
 }
 
 function pauseTexts() {
@@ -227,7 +239,6 @@ function labelTheButtons() {
     document.getElementById("open").textContent = pageText("open-replay");
     document.getElementById("save").textContent = pageText("save-last-game");
     document.getElementById("full-screen").textContent = pageText("full-screen");
-    document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
 }
 if (language !== null) {
     document.documentElement.lang = language;
