@@ -8,7 +8,9 @@
 #include "info/InfoTexts.h"
 #include "shell/KeysText.h"
 #include "shell/ReplayFile.h"
+#include "shell/Languages.h"
 #include "shell/ResultsText.h"
+#include "shell/SettingsWords.h"
 #include "text/Translation.h"
 #include "web/PageGame.h"
 #include "web/PageTexts.h"
@@ -181,6 +183,58 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
         line("best", result);
     line("button", translated("TForm3", kInfoButton));
     return handBack(out);
+}
+
+// The settings window's rows, in the player's language: "title", "save" and
+// "cancel" with their texts; "choice<tab>NAME<tab>LABEL<tab>MEANS<tab>NOW"
+// then "option<tab>VALUE<tab>TEXT" lines; "check<tab>NAME<tab>LABEL<tab>MEANS<tab>0/1".
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_window()
+{
+    using namespace zardavi;
+    using W = SettingsWords;
+    const Settings& now = game->settings();
+    std::string out;
+    const auto line = [&out](std::initializer_list<std::string_view> fields) {
+        std::string_view tab;
+        for (const std::string_view field : fields) {
+            out.append(tab).append(field);
+            tab = "\t";
+        }
+        out += '\n';
+    };
+    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    line({"title", said(W::kTitle)});
+    line({"save", said(W::kSave)});
+    line({"cancel", said(W::kCancel)});
+    line({"choice", "language", said(W::kLanguage), said(W::kLanguageMeans), now.language});
+    for (const GameLanguage& language : kLanguages)
+        line({"option", language.code, language.name});
+    line({"choice", "steering", said(W::kSteering), said(W::kSteeringMeans),
+          now.steering == Steering::Steady ? "steady" : "desktop"});
+    line({"option", "desktop", said(W::kSteeringDesktop)});
+    line({"option", "steady", said(W::kSteeringSteady)});
+    line({"choice", "speed", said(W::kSpeed), said(W::kSpeedMeans), std::to_string(now.speed)});
+    for (const int speed : kSpeeds)
+        line({"option", std::to_string(speed), speedText(speed)});
+    line({"check", "pause-when-away", said(W::kPauseWhenAway), said(W::kPauseMeans),
+          now.pauseWhenInactive ? "1" : "0"});
+    line({"check", "muted", said(W::kMuted), said(W::kMutedMeans), now.muted ? "1" : "0"});
+    return handBack(out);
+}
+
+// The settings window's Save, with what it shows chosen.
+EMSCRIPTEN_KEEPALIVE void zardavi_save_settings(const char* language, const char* steering, int speed,
+                                                int pauseWhenAway, int muted)
+{
+    zardavi::Settings settings = game->settings();
+    if (zardavi::isGameLanguage(language))
+        settings.language = language;
+    settings.steering = std::string_view(steering) == "steady" ? zardavi::Steering::Steady : zardavi::Steering::Desktop;
+    if (std::find(zardavi::kSpeeds.begin(), zardavi::kSpeeds.end(), speed) != zardavi::kSpeeds.end())
+        settings.speed = speed;
+    settings.pauseWhenInactive = pauseWhenAway != 0;
+    settings.muted = muted != 0;
+    game->applySettings(settings);
 }
 
 // Watches a replay over the paused game: "" once it plays, or why it

@@ -108,6 +108,12 @@ void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_vie
             closeInfo();
         return;
     }
+    // The settings window is the page's to open, on the key the player gave it.
+    if (keyMap_.actionOf(key) == KeyAction::OpenSettings) {
+        if (!autoRepeat)
+            say("settings");
+        return;
+    }
     if (const auto character = steadyCharacter(key)) {
         // The browser's repeats are no steps.
         if (!autoRepeat)
@@ -138,7 +144,18 @@ std::optional<char32_t> PageGame::steadyCharacter(std::string_view key) const
 
 void PageGame::keepMuted(bool muted)
 {
-    settings_.muted = muted;
+    Settings settings = settings_;
+    settings.muted = muted;
+    applySettings(settings);
+}
+
+void PageGame::applySettings(const Settings& settings)
+{
+    settings_ = settings;
+    keyMap_.choose(settings_);
+    if (settings_.speed != gameClock_.percent())
+        gameClock_.setPercent(settings_.speed);
+    steady_.releaseAll();
     if (const auto why = saveSettingsFile(settingsFile_, settings_))
         say("failure " + *why);
 }

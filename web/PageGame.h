@@ -87,7 +87,7 @@ public:
     GameSession& session() { return *session_; }
 
     // What the page must act on since the last call, one line each:
-    //   cue NAME | info | close | fullscreen | leave-fullscreen | mute |
+    //   cue NAME | info | settings | close | fullscreen | leave-fullscreen | mute |
     //   victory | paused 0/1 | new-game | recorded | failure TEXT
     // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
@@ -98,6 +98,8 @@ public:
     const Settings& settings() const { return settings_; }
     // m: the sound off or on, kept in the settings as the desktop keeps it.
     void keepMuted(bool muted);
+    // The settings window's Save: in force at once, and kept.
+    void applySettings(const Settings& settings);
 
 private:
     void closeGameWindow() override { say("close"); }

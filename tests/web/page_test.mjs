@@ -116,6 +116,20 @@ const cases = [
         await b.keyUp("d");
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
     }],
+    ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open");
+        await b.evaluate(`(() => {
+            document.getElementById("settings-form").elements.language.value = "en";
+            document.getElementById("settings-save").click();
+        })()`);
+        await b.until("window.zardavi.game.settings().language === 'en' && document.getElementById('save').textContent === 'Save the last game'");
+        await b.evaluate("window.zardavi.storage.writing");
+        await b.open(url);
+        await b.until("document.documentElement.lang === 'en' && window.zardavi.game.settings().language === 'en'");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+        await b.evaluate("window.zardavi.storage.keep()");
+    }],
     ["a bad replay file is refused in one line, and nothing kept changes", async (b) => {
         const before = await b.evaluate(results);
         const file = join(work, "bad.zardavi-replay");

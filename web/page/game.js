@@ -27,6 +27,12 @@ export async function loadGame(options = {}) {
         pad: (buttons, x, y) => m._zardavi_pad(buttons, x, y),
         // The information window's lines, in the player's language: [box, text].
         info: () => text(m._zardavi_info()).split("\n").filter(Boolean).map((line) => line.split("\t")),
+        // The settings window's rows, in the player's language (web/Bridge.cpp).
+        settingsWindow: () => text(m._zardavi_settings_window()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t")),
+        saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
+            ["string", "string", "number", "number", "number"],
+            [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),
         settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
             .map((line) => line.split(" "))),
         keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),

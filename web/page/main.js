@@ -97,6 +97,8 @@ function heard(outbox) {
             setMuted(!sounds.muted);
         else if (what === "info")
             showInfo();
+        else if (what === "settings")
+            showSettings();
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -126,6 +128,61 @@ function showInfo() {
     info.style.setProperty("--fit", String(Math.min(innerWidth / 1024, innerHeight / 768)));
     info.showModal();
 }
+
+const settingsWindow = document.getElementById("settings");
+
+// The settings window, made afresh from the game's rows each time it opens.
+function showSettings() {
+    const rows = document.getElementById("settings-rows");
+    rows.replaceChildren();
+    let select = null;
+    for (const [kind, ...fields] of game.settingsWindow()) {
+        if (kind === "title" || kind === "save" || kind === "cancel") {
+            document.getElementById(`settings-${kind}`).textContent = fields[0];
+            continue;
+        }
+        if (kind === "option") {
+            select.append(new Option(fields[1], fields[0], false, fields[0] === select.dataset.now));
+            continue;
+        }
+        const [name, label, means, now] = fields;
+        const row = document.createElement("label");
+        const control = kind === "choice" ? document.createElement("select") : document.createElement("input");
+        control.name = name;
+        if (kind === "choice") {
+            control.dataset.now = now;
+            select = control;
+            row.append(`${label} `, control);
+        } else {
+            control.type = "checkbox";
+            control.checked = now === "1";
+            row.append(control, ` ${label}`);
+        }
+        const explained = document.createElement("p");
+        explained.className = "means";
+        explained.textContent = means;
+        rows.append(row, explained);
+    }
+    settingsWindow.returnValue = "";
+    settingsWindow.showModal();
+}
+
+settingsWindow.addEventListener("close", () => {
+    if (settingsWindow.returnValue !== "save")
+        return;
+    const form = document.getElementById("settings-form").elements;
+    const chosen = {
+        language: form.language.value, steering: form.steering.value, speed: form.speed.value,
+        pauseWhenAway: form["pause-when-away"].checked, muted: form.muted.checked,
+    };
+    driver.call((g) => g.saveSettings(chosen));
+    sounds.setMuted(chosen.muted);
+    language = chosen.language;
+    document.documentElement.lang = language;
+    labelTheButtons();
+    view.relabel();
+    storage.keep();
+});
 
 function pauseTexts() {
     return { title: translate("PauseOverlay", "SZÜNET"), hint: translate("PauseOverlay", "P: folytatás") };
@@ -199,7 +256,7 @@ function saveLastGame() {
 
 addEventListener("keydown", (event) => {
     sounds.start();
-    if (leftToTheBrowser(event) || info.open)
+    if (leftToTheBrowser(event) || info.open || settingsWindow.open)
         return;
     const name = keyName(event);
     if (name === null)
