@@ -6,6 +6,7 @@
 // session's length. A string returned stays valid until the next call.
 #include "game/StateText.h"
 #include "info/InfoTexts.h"
+#include "screen/PauseTexts.h"
 #include "shell/KeysText.h"
 #include "shell/ReplayFile.h"
 #include "shell/Languages.h"
@@ -183,6 +184,13 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
         line("best", result);
     line("button", translated("TForm3", kInfoButton));
     return handBack(out);
+}
+
+// The pause's two lines, in the player's language: title, newline, hint.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_pause_texts()
+{
+    return handBack(zardavi::translated("PauseOverlay", zardavi::kPauseTitle) + '\n'
+                    + zardavi::translated("PauseOverlay", zardavi::kPauseHint));
 }
 
 // The settings window's rows, in the player's language: "title", "save" and

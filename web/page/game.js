@@ -33,6 +33,10 @@ export async function loadGame(options = {}) {
         saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
             ["string", "string", "number", "number", "number"],
             [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),
+        pauseTexts: () => {
+            const [title, hint] = text(m._zardavi_pause_texts()).split("\n");
+            return { title, hint };
+        },
         settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
             .map((line) => line.split(" "))),
         keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),

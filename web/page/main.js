@@ -185,7 +185,7 @@ settingsWindow.addEventListener("close", () => {
 });
 
 function pauseTexts() {
-    return { title: translate("PauseOverlay", "SZÜNET"), hint: translate("PauseOverlay", "P: folytatás") };
+    return game.pauseTexts();
 }
 
 function setMuted(muted) {
