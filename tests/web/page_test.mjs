@@ -131,6 +131,27 @@ const cases = [
         await b.keyUp("d");
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
     }],
+    ["a key chosen in the settings window steers: j for left, Escape when one will do", async (b) => {
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open");
+        await b.evaluate("document.querySelectorAll('#settings-keys button')[1].click()");
+        await b.press("j");
+        await b.until("document.querySelectorAll('#settings-keys button')[1].textContent.endsWith(': j')");
+        await b.press("Escape");
+        await b.evaluate("document.getElementById('settings-save').click()");
+        // Saved once the window's close has been heard: the settings file has it.
+        await b.until(`(() => {
+            try {
+                return /^left=J$/m.test(new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/zardavi.conf')));
+            } catch {
+                return false;
+            }
+        })()`);
+        const start = await b.evaluate(player);
+        await b.press("j");
+        await b.until(`${player} === ${start - 5}`);
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
     ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {
         await b.press("F3");
         await b.until("document.getElementById('settings').open");

@@ -30,6 +30,12 @@ export async function loadGame(options = {}) {
         // The settings window's rows, in the player's language (web/Bridge.cpp).
         settingsWindow: () => text(m._zardavi_settings_window()).split("\n").filter(Boolean)
             .map((line) => line.split("\t")),
+        // Its keys as chosen there: [index, action, keys].
+        settingsKeys: () => text(m._zardavi_settings_keys()).split("\n").filter(Boolean).map((line) => line.split("\t")),
+        awaitKey: (index) => text(m._zardavi_await_key(index)),
+        // A key pressed while one is awaited: [state, what the window says].
+        settingsKey: (name) => call("zardavi_settings_key", name).split("\t"),
+        defaultKeys: () => m._zardavi_default_keys(),
         saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
             ["string", "string", "number", "number", "number"],
             [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),
