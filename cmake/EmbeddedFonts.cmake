@@ -41,6 +41,7 @@ foreach(entry IN LISTS _fonts)
   list(GET entry 3 name)
   list(GET entry 4 family)
   find_file(${variable} ${file} PATHS ${_font_places} PATH_SUFFIXES ${_font_suffixes} NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH
             DOC "The font file ${file}, made into the embedded font ${family}")
   if(NOT ${variable})
     message(FATAL_ERROR "${file} is missing: install the Debian package ${package}, or set ${variable} to the file")
@@ -55,5 +56,9 @@ foreach(entry IN LISTS _fonts)
   list(APPEND _embedded ${_font_dir}/${name})
 endforeach()
 # Uncompressed, so that the fonts are read in place from the program's pages.
-qt_add_resources(zardavi_view embedded_fonts PREFIX /fonts BASE ${_font_dir} OPTIONS --no-compress
-  FILES ${_embedded})
+# The page's build (web/) has no Qt: it serves the same files as web fonts.
+if(TARGET zardavi_view)
+  qt_add_resources(zardavi_view embedded_fonts PREFIX /fonts BASE ${_font_dir} OPTIONS --no-compress
+    FILES ${_embedded})
+endif()
+set(ZARDAVI_EMBEDDED_FONTS ${_embedded})

@@ -229,8 +229,18 @@ bool writeAll(int fd, std::string_view bytes)
 
 // Renames FROM to TO unless TO names something: RENAME_NOREPLACE where the
 // file system has it, else a hard link, which is never made over a name.
+// The page's file system has neither, and only the page's one thread
+// writes it, so there a name looked for and then taken is enough.
 bool renameWithoutReplacing(const std::string& from, const std::string& to)
 {
+#ifdef __EMSCRIPTEN__
+    struct stat there {};
+    if (::lstat(to.c_str(), &there) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
@@ -239,6 +249,7 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to)
         return false;
     ::unlink(from.c_str());
     return true;
+#endif
 }
 
 } // namespace

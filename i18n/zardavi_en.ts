@@ -411,6 +411,33 @@ its settings in %2.
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>A böngésző nem őrzi meg az eredményeket és a játékokat; a játék így is megy.</source>
+        <translation>The browser does not keep the results and the games; the game plays on.</translation>
+    </message>
+    <message>
+        <source>Az utolsó játék mentése</source>
+        <translation>Save the last game</translation>
+    </message>
+    <message>
+        <source>Még nincs befejezett játék, amit menteni lehetne.</source>
+        <translation>No game has ended yet that could be saved.</translation>
+    </message>
+    <message>
+        <source>Teljes képernyő</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Visszajátszás megnyitása</source>
+        <translation>Open a replay</translation>
+    </message>
+    <message>
+        <source>túl nagy ahhoz, hogy visszajátszás legyen</source>
+        <translation>too large to be a replay</translation>
+    </message>
+</context>
+<context>
     <name>PauseOverlay</name>
     <message>
         <source>SZÜNET</source>

@@ -378,6 +378,33 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>A böngésző nem őrzi meg az eredményeket és a játékokat; a játék így is megy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Az utolsó játék mentése</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Még nincs befejezett játék, amit menteni lehetne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teljes képernyő</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visszajátszás megnyitása</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl nagy ahhoz, hogy visszajátszás legyen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PauseOverlay</name>
     <message>
         <source>SZÜNET</source>

@@ -30,11 +30,6 @@ public:
     // takes the title away.
     void setOwnKeys(const QStringList& lines);
 
-    // The keys of the game window, as the memo's are; F3 alone works on
-    // this window too.
-    static constexpr const char* kTitle = ZARDAVI_TEXT("MoreKeys", "További billentyűk a játékban:");
-    static constexpr const char* kOwnTitle = ZARDAVI_TEXT("MoreKeys", "Saját billentyűk:");
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -14,6 +14,9 @@
 # them in step with the code).
 BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-turbo-dev libpng-dev libxcb1-dev libfontconfig-dev libpulse-dev libsdl2-dev
   libwayland-dev qt6-base-private-dev libturbojpeg0-dev libgtest-dev fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine python3 python3-fonttools"
+# To build the page (scripts/play --web): emscripten compiles the game to
+# WebAssembly, Python makes the fonts and the texts, and serves the folder.
+WEB_PACKAGES="cmake make python3 python3-fonttools fonts-dejavu-extra fonts-liberation2 fonts-linuxlibertine emscripten"
 # To run the tests as well: a private X server, a window manager, input and
 # screenshots; building the Debian package with debhelper (dpkg-buildpackage
 # refuses to start without build-essential) and checking it with
@@ -27,11 +30,13 @@ BUILD_PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-l10n-tools libjpeg62-
 # fuzz test is built with clang, whose libFuzzer runtime (and sanitizers')
 # is in libclang-rt-14-dev. The replay test reads a kept replay's type as a
 # file manager does: update-mime-database from shared-mime-info, gio from
-# libglib2.0-bin.
+# libglib2.0-bin. The page's tests build it with emscripten (which brings
+# node), play the whole-games scripts through it under node, and drive it in
+# Debian's headless Chromium over the DevTools protocol.
 TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrind pulseaudio pulseaudio-utils sox
   dpkg-dev build-essential debhelper lintian devscripts python3-debian binutils desktop-file-utils appstream
   man-db groff-base mandoc debootstrap git sway xwayland wtype grim qt6-wayland clang libclang-rt-14-dev
-  shared-mime-info libglib2.0-bin"
+  shared-mime-info libglib2.0-bin emscripten chromium"
 # bench/run: a private X server and input, and the peer game it compares the
 # game with. scripts/test installs these too, so that the check of the lists
 # sees what the benchmark calls. The DAMAGE headers build its outside
@@ -40,9 +45,10 @@ TEST_PACKAGES="xvfb xauth openbox xdotool imagemagick x11-utils x11-apps valgrin
 # plugin) and through XWayland, and type with wtype. The same rows, from
 # outside and without keys, on weston's and mutter's headless outputs
 # (mutter with a session bus of its own, from dbus-daemon), and on KWin's
-# virtual one where it can run.
+# virtual one where it can run. The page's rows (bench/web/run) build it
+# with emscripten and measure it in Debian's headless Chromium under node.
 BENCH_PACKAGES="xvfb xauth xdotool x11-utils xgalaga++ libxcb-damage0-dev pulseaudio pulseaudio-utils
-  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon"
+  sway xwayland wtype qt6-wayland weston mutter kwin-wayland dbus-daemon emscripten chromium"
 
 install_missing() {
     local missing="" package

@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 # own ways of marking one: ZARDAVI_TEXT is its QT_TRANSLATE_NOOP, translated()
 # its QCoreApplication::translate.
 FOLDERS = ["text", "scene", "time", "files", "settings", "game", "session", "records", "sound", "pad", "screen",
-           "info", "desktop", "windows", "app"]
+           "info", "desktop", "windows", "app", "web"]
 OPTIONS = ["-silent", "-locations", "none", "-no-obsolete", "-no-ui-lines", "-source-language", "hu",
            "-tr-function-alias", "QT_TRANSLATE_NOOP+=ZARDAVI_TEXT,translate+=translated",
            "-extensions", "cpp,h"]

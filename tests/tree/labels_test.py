@@ -12,8 +12,9 @@ import sys
 
 # unit: nothing but the build. display: an X server of its own. package:
 # builds or inspects the Debian package. root-network: root and the mirror.
+# web: emscripten, node and the page's build.
 # alone: the whole machine, nothing else running beside it.
-KNOWN = {"unit", "display", "package", "root-network", "alone"}
+KNOWN = {"unit", "display", "package", "root-network", "web", "alone"}
 
 
 def problems(tests):

@@ -25,7 +25,7 @@ EVERYTHING = "everything below"
 
 # Plain C++: no window system, no sound server, no SDL. The sound and the
 # pad have their plain C++ rules beside the Qt side of their folders.
-QT_FREE = {"text", "scene", "time", "files", "settings", "game", "session", "records"}
+QT_FREE = {"text", "scene", "time", "files", "settings", "game", "session", "records", "web"}
 QT_FREE_FILES = {"sound/Mixer.h", "sound/Mixer.cpp", "pad/PadControls.h", "pad/PadControls.cpp",
                  "pad/PadDevices.h", "pad/PadDevices.cpp"}
 FOREIGN = re.compile(r"#include\s*<(Q[A-Za-z]*|SDL[^>]*|pulse/[^>]*|xcb/[^>]*|wayland-[^>]*)>")
