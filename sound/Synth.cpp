@@ -1,0 +1,220 @@
+#include "sound/Synth.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace zardavi {
+namespace {
+
+constexpr float kRate = 48000;
+// Below this the voice is silent for good: about -80 dB.
+constexpr float kGone = 1e-4F;
+
+float perFrame(float seconds)
+{
+    return std::exp(-1 / (seconds * kRate));
+}
+
+// The one-pole low-pass filter's coefficient for a cut-off in Hz.
+float lowPass(float hertz)
+{
+    return 1 - std::exp(-2 * std::numbers::pi_v<float> * std::min(hertz, kRate / 4) / kRate);
+}
+
+// What a hard edge of a saw needs taken away so that it does not fold back
+// under half the sampling rate as a whine (polyBLEP).
+float edge(float phase, float step)
+{
+    if (phase < step) {
+        const float t = phase / step;
+        return t + t - t * t - 1;
+    }
+    if (phase > 1 - step) {
+        const float t = (phase - 1) / step;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+float saw(float phase, float step)
+{
+    return 2 * phase - 1 - edge(phase, step);
+}
+
+float advance(float phase, float step)
+{
+    phase += step;
+    return phase >= 1 ? phase - 1 : phase;
+}
+
+struct Shape {
+    float attack;  // seconds to the top
+    float decay;   // seconds, the time constant towards the sustain
+    float sustain; // level while held, of the top
+    float release; // seconds, the time constant once let go
+};
+
+Shape shapeOf(Instrument instrument)
+{
+    switch (instrument) {
+    case Instrument::Bass: return {0.008F, 0.4F, 0.55F, 0.15F};
+    case Instrument::Pad: return {0.7F, 1.2F, 0.8F, 1.0F};
+    case Instrument::Pluck: return {0.003F, 0.16F, 0, 0.06F};
+    case Instrument::Bell: return {0.002F, 0.8F, 0, 0.35F};
+    case Instrument::Drum: return {0.002F, 0.22F, 0, 0.08F};
+    case Instrument::Tick: return {0.001F, 0.025F, 0, 0.015F};
+    }
+    return {0.01F, 0.1F, 0, 0.1F};
+}
+
+} // namespace
+
+SineTable::SineTable()
+{
+    for (std::size_t i = 0; i <= kSize; ++i)
+        values_[i] = static_cast<float>(std::sin(2 * std::numbers::pi * static_cast<double>(i) / kSize));
+}
+
+void SynthVoice::start(Instrument instrument, int key, float level, std::uint32_t gate)
+{
+    const Shape shape = shapeOf(instrument);
+    const float hertz = 440 * std::exp2(static_cast<float>(key - 69) / 12);
+    const float step = hertz / kRate;
+    instrument_ = instrument;
+    stage_ = Stage::Attack;
+    level_ = level;
+    // From where it stands: a voice taken over mid-note rises from there.
+    rise_ = 1 / (shape.attack * kRate);
+    decay_ = perFrame(shape.decay);
+    sustain_ = shape.sustain;
+    releaseBy_ = perFrame(shape.release);
+    gate_ = gate;
+    sweep_ = 1;
+    noise_ = 0x9E3779B9U ^ static_cast<std::uint32_t>(key);
+    switch (instrument) {
+    case Instrument::Bass:
+        step_ = {step, step * 1.003F, 0};
+        cutoff_ = lowPass(hertz * 5);
+        break;
+    case Instrument::Pad:
+        step_ = {step, step * 1.0041F, step * 0.9962F};
+        cutoff_ = lowPass(1100);
+        break;
+    case Instrument::Pluck:
+        step_ = {step, step, 0};
+        cutoff_ = lowPass(1600);
+        break;
+    case Instrument::Bell:
+        // A modulator at 3.5 times the pitch: the partials of struck metal,
+        // not of a string.
+        step_ = {step, step * 3.5F, 0};
+        break;
+    case Instrument::Drum:
+        step_ = {step, 0, 0};
+        cutoff_ = lowPass(600);
+        break;
+    case Instrument::Tick:
+        cutoff_ = lowPass(5000);
+        break;
+    }
+}
+
+void SynthVoice::release()
+{
+    if (stage_ == Stage::Off)
+        return;
+    stage_ = Stage::Release;
+    releaseBy_ = perFrame(0.004F);
+}
+
+float SynthVoice::nextEnvelope()
+{
+    if (gate_ > 0 && --gate_ == 0 && stage_ != Stage::Release)
+        stage_ = Stage::Release;
+    switch (stage_) {
+    case Stage::Attack:
+        envelope_ += rise_;
+        if (envelope_ >= 1) {
+            envelope_ = 1;
+            stage_ = Stage::Decay;
+        }
+        break;
+    case Stage::Decay:
+        envelope_ = sustain_ + (envelope_ - sustain_) * decay_;
+        if (sustain_ == 0 && envelope_ < kGone)
+            stage_ = Stage::Off;
+        break;
+    case Stage::Release:
+        envelope_ *= releaseBy_;
+        if (envelope_ < kGone)
+            stage_ = Stage::Off;
+        break;
+    case Stage::Off:
+        break;
+    }
+    if (stage_ == Stage::Off)
+        envelope_ = 0;
+    return envelope_ * level_;
+}
+
+void SynthVoice::render(const SineTable& sine, std::span<float> out)
+{
+    for (float& sample : out) {
+        if (stage_ == Stage::Off)
+            return;
+        const float gain = nextEnvelope();
+        float value = 0;
+        switch (instrument_) {
+        case Instrument::Bass:
+            value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]);
+            low1_ += cutoff_ * (value - low1_);
+            low2_ += cutoff_ * (low1_ - low2_);
+            value = low2_ * 0.5F;
+            break;
+        case Instrument::Pad:
+            value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]) + saw(phase_[2], step_[2]);
+            low1_ += cutoff_ * (value - low1_);
+            low2_ += cutoff_ * (low1_ - low2_);
+            value = low2_ * 0.34F;
+            break;
+        case Instrument::Pluck: {
+            // A square: a saw less the same saw half a period on.
+            const float later = phase_[0] < 0.5F ? phase_[0] + 0.5F : phase_[0] - 0.5F;
+            value = saw(phase_[0], step_[0]) - saw(later, step_[0]);
+            low1_ += cutoff_ * (value - low1_);
+            value = low1_ * 0.5F;
+            break;
+        }
+        case Instrument::Bell: {
+            float carrier = phase_[0] + 0.25F * envelope_ * sine.at(phase_[1]);
+            carrier -= std::floor(carrier);
+            value = sine.at(carrier);
+            break;
+        }
+        case Instrument::Drum: {
+            sweep_ *= 0.99995F;
+            value = sine.at(phase_[0]);
+            phase_[0] = advance(phase_[0], step_[0] * (1 + 1.5F * (sweep_ * sweep_ * sweep_ * sweep_)));
+            low1_ += cutoff_ * (value - low1_);
+            value = low1_;
+            break;
+        }
+        case Instrument::Tick: {
+            noise_ ^= noise_ << 13;
+            noise_ ^= noise_ >> 17;
+            noise_ ^= noise_ << 5;
+            const float white = static_cast<float>(noise_) / 2147483648.0F - 1;
+            low1_ += cutoff_ * (white - low1_);
+            value = white - low1_;
+            break;
+        }
+        }
+        if (instrument_ != Instrument::Drum) {
+            for (std::size_t i = 0; i < phase_.size(); ++i)
+                phase_[i] = advance(phase_[i], step_[i]);
+        }
+        sample += value * gain;
+    }
+}
+
+} // namespace zardavi
