@@ -9,6 +9,7 @@
 #include "app/ResultsText.h"
 #include "app/SettingsKey.h"
 #include "shell/CommandLine.h"
+#include "sound/MusicScore.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
@@ -83,7 +84,7 @@ PadButtons padButtonsFor(const Settings& settings)
 QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder)
     : gameClock_(clock_, settings.speed)
     , keyMap_(settings)
-    , output_(kAppTitle, kDesktopFileName)
+    , output_(kAppTitle, kDesktopFileName, loadSystemPulse, musicScore())
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
     , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
@@ -101,6 +102,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
                                                [this] { window_.view().paintIfDue(); }))
     , speedNote_(new SpeedNote(&window_))
 {
+    sound_.setVolumes({settings.music, settings.effects});
     frames_ = WaylandFrames::take(window_);
     if (frames_)
         window_.view().setPresenter([frames = frames_.get()](const QRegion& changed) { frames->present(changed); });
@@ -252,6 +254,7 @@ void QtShell::gameRecorded(const GameRecord& record)
 void QtShell::newGameBegun()
 {
     endLine_->hide();
+    sound_.newGame();
 }
 
 void QtShell::watchFastestVictory()
@@ -267,14 +270,20 @@ void QtShell::watchFastestVictory()
         notice_->showText(noVictoryYet);
         return;
     }
-    // The game waits, paused, while its best is watched.
+    // The game waits, paused, while its best is watched, to the music.
     session_->setPaused(true);
-    watch_ = std::make_unique<WatchWindow>(std::get<Replay>(std::move(read)), QString::fromStdString(*path), [this] {
-        QTimer::singleShot(0, &window_, [this] {
-            watch_.reset();
-            window_.takeKeyboard();
-        });
-    });
+    sound_.watchBegun();
+    watch_ = std::make_unique<WatchWindow>(
+        std::get<Replay>(std::move(read)), QString::fromStdString(*path),
+        [this] {
+            sound_.watchEnded();
+            QTimer::singleShot(0, &window_, [this] {
+                watch_.reset();
+                window_.takeKeyboard();
+            });
+        },
+        nullptr,
+        WatchMusic{[this](bool held) { sound_.watchPaused(held); }, [this](Cue cue) { sound_.watchCue(cue); }});
     watch_->move(window_.pos());
     watch_->show();
     watch_->activateWindow();
@@ -347,6 +356,7 @@ void QtShell::applySettings(const Settings& settings)
         gamepad_->setButtons(padButtonsFor(settings));
     pauseWhenAway_.setWanted(settings.pauseWhenInactive);
     sound_.setMuted(settings.muted);
+    sound_.setVolumes({settings.music, settings.effects});
     if (form3_) {
         showKeysInForce();
         if (form3_->isVisible())

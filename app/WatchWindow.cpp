@@ -20,11 +20,13 @@ constexpr double kBannerFromTop = 730;
 
 } // namespace
 
-WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent)
+WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent,
+                         WatchMusic music)
     : QWidget(parent, Qt::Window)
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
+    , music_(std::move(music))
     , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(static_cast<SilentFrontEnd&>(*this)),
                                            static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
     , view_(new SceneView(playback_->session().game(), pictures_, this))
@@ -88,13 +90,19 @@ void WatchWindow::setPaused(bool paused)
         clock_.restart();
         playDue();
     }
-    pause_->setVisible(paused_ || gamePaused_);
+    showPaused();
 }
 
 void WatchWindow::pausedChanged(bool paused)
 {
     gamePaused_ = paused;
+    showPaused();
+}
+
+void WatchWindow::showPaused()
+{
     pause_->setVisible(paused_ || gamePaused_);
+    music_.held(paused_ || gamePaused_);
 }
 
 void WatchWindow::keyPressEvent(QKeyEvent* event)

@@ -14,7 +14,7 @@ Mixer::Mixer()
 
 void Mixer::setScore(Score score)
 {
-    music_ = Sequencer(std::move(score));
+    music_.setScore(std::move(score));
 }
 
 void Mixer::setEffectsGain(float gain)

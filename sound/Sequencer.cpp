@@ -30,6 +30,15 @@ Sequencer::Sequencer(Score score)
 {
 }
 
+void Sequencer::setScore(Score score)
+{
+    score_ = std::move(score);
+    voices_ = {};
+    position_ = 0;
+    next_ = 0;
+    playing_ = false;
+}
+
 void Sequencer::restart()
 {
     for (SynthVoice& voice : voices_)

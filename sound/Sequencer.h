@@ -29,6 +29,9 @@ public:
     static constexpr float kFadeSeconds = 4;
 
     explicit Sequencer(Score score = {});
+    // Another piece, stopped; the volume stays. Allocates nothing, but
+    // frees the piece before.
+    void setScore(Score score);
 
     // Writes the next frames into `out`, from -1 to 1 at full volume.
     void render(std::span<float> out);
