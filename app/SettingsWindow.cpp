@@ -5,6 +5,7 @@
 #include "shell/KeysText.h"
 
 #include "app/Language.h"
+#include "app/VolumeRows.h"
 #include "shell/Languages.h"
 #include "text/Translatable.h"
 
@@ -53,6 +54,10 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , language_(new QComboBox)
     , pause_(new QCheckBox)
     , mute_(new QCheckBox)
+    , volumes_(new VolumeRows([this](int music, int effects) {
+        settings_.music = music;
+        settings_.effects = effects;
+    }))
     , defaultKeys_(new QPushButton)
     , save_(new QPushButton)
     , answer_(new QLabel)
@@ -171,6 +176,8 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     right->addWidget(mute_);
     right->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
                                               "A játék hangjai némák; az m billentyű is ki- és bekapcsolja.")));
+    right->addSpacing(12);
+    right->addWidget(volumes_);
     right->addStretch(1);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });
@@ -251,6 +258,7 @@ void SettingsWindow::showWith(const Settings& current)
     speed_->setCurrentIndex(std::max(0, speed_->findData(current.speed)));
     pause_->setChecked(current.pauseWhenInactive);
     mute_->setChecked(current.muted);
+    volumes_->show(current.music, current.effects);
     // Over the game, which runs on behind it; the game window takes no
     // keys meanwhile.
     setWindowModality(Qt::WindowModal);

@@ -25,6 +25,10 @@ class QLabel;
 class QPushButton;
 
 namespace zardavi {
+class VolumeRows;
+}
+
+namespace zardavi {
 
 class SettingsWindow final : public QDialog {
 public:
@@ -56,6 +60,7 @@ public:
     QComboBox* languageBox() const { return language_; }
     QCheckBox* pauseBox() const { return pause_; }
     QCheckBox* muteBox() const { return mute_; }
+    VolumeRows* volumeRows() const { return volumes_; }
 
     static constexpr const char* kTitle = ZARDAVI_TEXT("SettingsWindow", "Beállítások");
 
@@ -100,6 +105,7 @@ private:
     QComboBox* language_;
     QCheckBox* pause_;
     QCheckBox* mute_;
+    VolumeRows* volumes_;
     QPushButton* defaultKeys_;
     QPushButton* save_;
     QLabel* answer_;

@@ -74,6 +74,7 @@ void Sound::setSilenced(bool silenced)
 
 void Sound::setVolumes(Volumes volumes)
 {
+    volumes_ = volumes;
     output_.setVolumes(gainOf(volumes.music), gainOf(volumes.effects));
 }
 

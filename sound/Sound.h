@@ -45,6 +45,7 @@ public:
     // and the music holds.
     void setSilenced(bool silenced);
     void setVolumes(Volumes volumes);
+    Volumes volumes() const { return volumes_; }
 
     // A replay watched: the music is the replay's until it ends.
     void watchBegun();
@@ -67,6 +68,7 @@ private:
     bool over_ = false;
     bool watching_ = false;
     bool watchPaused_ = false;
+    Volumes volumes_{};
 };
 
 // A percent as the gain the mixer plays at: squared, so that the low

@@ -6,11 +6,13 @@
 #include "game/Unit1.h"
 #include "shell/SettingsFile.h"
 #include "tests/widgets/Keyboard.h"
+#include "app/VolumeRows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +122,11 @@ TEST_F(SettingsWindowTest, TheOtherSettingsSaveAndAreInForceAtOnce)
     press(Qt::Key_Down);
     window.pauseBox()->setFocus();
     pressFocused();
+    // The volumes from the keyboard: ten down, then one.
+    window.volumeRows()->musicSlider()->setFocus();
+    press(Qt::Key_PageDown);
+    window.volumeRows()->effectsSlider()->setFocus();
+    press(Qt::Key_Left);
     window.saveButton()->setFocus();
     pressFocused();
     const SettingsFromFile kept = loadSettingsFile(path.toStdString());
@@ -127,6 +134,9 @@ TEST_F(SettingsWindowTest, TheOtherSettingsSaveAndAreInForceAtOnce)
     EXPECT_EQ(kept.settings.steering, Steering::Steady);
     EXPECT_TRUE(kept.settings.pauseWhenInactive);
     EXPECT_TRUE(kept.settings.muted) << "the sound as it was";
+    EXPECT_EQ(kept.settings.music, Settings::kDefaultMusic - 10);
+    EXPECT_EQ(kept.settings.effects, Settings::kDefaultEffects - 1);
+    EXPECT_EQ(shell.sound().volumes().music, Settings::kDefaultMusic - 10);
     EXPECT_TRUE(shell.steadySteering().steady());
     EXPECT_TRUE(shell.pauseWhenAway().wanted());
 }
