@@ -18,9 +18,11 @@ const PulseLibrary* pulse = nullptr;
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
 // What the server holds ahead of the speaker, and how much of it it asks
 // for at a time: a new effect waits at most this long behind what was
-// written before it.
-constexpr pa_usec_t kBufferMicros = 20000;
-constexpr pa_usec_t kRequestMicros = 5000;
+// written before it. While the music plays the stream never rests, and each
+// request is a wake-up of the sound thread: 10 ms a request keeps them to
+// a hundred a second, with 20 ms still in hand when one comes late.
+constexpr pa_usec_t kBufferMicros = 30000;
+constexpr pa_usec_t kRequestMicros = 10000;
 
 // Whether the server could be asked at all; its answer is not waited for.
 bool asked(pa_operation* operation)

@@ -7,8 +7,10 @@ namespace zardavi {
 namespace {
 
 constexpr float kRate = 48000;
-// Below this the voice is silent for good: about -80 dB.
-constexpr float kGone = 1e-4F;
+// Below this share of its top the voice is let go of: -50 dB of a voice that
+// is itself a few of a mix, under the player's volume, which is far under
+// anything heard, and a dying tail that is not rendered costs nothing.
+constexpr float kGone = 3e-3F;
 
 float perFrame(float seconds)
 {
@@ -58,7 +60,7 @@ Shape shapeOf(Instrument instrument)
 {
     switch (instrument) {
     case Instrument::Bass: return {0.008F, 0.4F, 0.55F, 0.15F};
-    case Instrument::Pad: return {0.7F, 1.2F, 0.8F, 1.0F};
+    case Instrument::Pad: return {0.7F, 1.2F, 0.8F, 0.45F};
     case Instrument::Pluck: return {0.003F, 0.16F, 0, 0.06F};
     case Instrument::Bell: return {0.002F, 0.8F, 0, 0.35F};
     case Instrument::Drum: return {0.002F, 0.22F, 0, 0.08F};
@@ -127,7 +129,7 @@ void SynthVoice::release()
     releaseBy_ = perFrame(0.004F);
 }
 
-float SynthVoice::nextEnvelope()
+inline float SynthVoice::nextEnvelope()
 {
     if (gate_ > 0 && --gate_ == 0 && stage_ != Stage::Release)
         stage_ = Stage::Release;
@@ -157,63 +159,79 @@ float SynthVoice::nextEnvelope()
     return envelope_ * level_;
 }
 
-void SynthVoice::render(const SineTable& sine, std::span<float> out)
+template <typename Oscillator>
+void SynthVoice::run(std::span<float> out, const Oscillator& oscillator)
 {
     for (float& sample : out) {
         if (stage_ == Stage::Off)
             return;
         const float gain = nextEnvelope();
-        float value = 0;
-        switch (instrument_) {
-        case Instrument::Bass:
-            value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]);
+        sample += oscillator() * gain;
+    }
+}
+
+void SynthVoice::render(const SineTable& sine, std::span<float> out)
+{
+    switch (instrument_) {
+    case Instrument::Bass:
+        run(out, [&] {
+            const float value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]);
+            phase_[0] = advance(phase_[0], step_[0]);
+            phase_[1] = advance(phase_[1], step_[1]);
             low1_ += cutoff_ * (value - low1_);
             low2_ += cutoff_ * (low1_ - low2_);
-            value = low2_ * 0.5F;
-            break;
-        case Instrument::Pad:
-            value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]) + saw(phase_[2], step_[2]);
+            return low2_ * 0.5F;
+        });
+        break;
+    case Instrument::Pad:
+        run(out, [&] {
+            const float value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]) + saw(phase_[2], step_[2]);
+            for (std::size_t i = 0; i < phase_.size(); ++i)
+                phase_[i] = advance(phase_[i], step_[i]);
             low1_ += cutoff_ * (value - low1_);
             low2_ += cutoff_ * (low1_ - low2_);
-            value = low2_ * 0.34F;
-            break;
-        case Instrument::Pluck: {
+            return low2_ * 0.34F;
+        });
+        break;
+    case Instrument::Pluck:
+        run(out, [&] {
             // A square: a saw less the same saw half a period on.
             const float later = phase_[0] < 0.5F ? phase_[0] + 0.5F : phase_[0] - 0.5F;
-            value = saw(phase_[0], step_[0]) - saw(later, step_[0]);
+            const float value = saw(phase_[0], step_[0]) - saw(later, step_[0]);
+            phase_[0] = advance(phase_[0], step_[0]);
             low1_ += cutoff_ * (value - low1_);
-            value = low1_ * 0.5F;
-            break;
-        }
-        case Instrument::Bell: {
+            return low1_ * 0.5F;
+        });
+        break;
+    case Instrument::Bell:
+        run(out, [&] {
             float carrier = phase_[0] + 0.25F * envelope_ * sine.at(phase_[1]);
             carrier -= std::floor(carrier);
-            value = sine.at(carrier);
-            break;
-        }
-        case Instrument::Drum: {
+            phase_[0] = advance(phase_[0], step_[0]);
+            phase_[1] = advance(phase_[1], step_[1]);
+            return sine.at(carrier);
+        });
+        break;
+    case Instrument::Drum:
+        run(out, [&] {
             sweep_ *= 0.99995F;
-            value = sine.at(phase_[0]);
-            phase_[0] = advance(phase_[0], step_[0] * (1 + 1.5F * (sweep_ * sweep_ * sweep_ * sweep_)));
+            const float value = sine.at(phase_[0]);
+            const float bend = sweep_ * sweep_;
+            phase_[0] = advance(phase_[0], step_[0] * (1 + 1.5F * bend * bend));
             low1_ += cutoff_ * (value - low1_);
-            value = low1_;
-            break;
-        }
-        case Instrument::Tick: {
+            return low1_;
+        });
+        break;
+    case Instrument::Tick:
+        run(out, [&] {
             noise_ ^= noise_ << 13;
             noise_ ^= noise_ >> 17;
             noise_ ^= noise_ << 5;
             const float white = static_cast<float>(noise_) / 2147483648.0F - 1;
             low1_ += cutoff_ * (white - low1_);
-            value = white - low1_;
-            break;
-        }
-        }
-        if (instrument_ != Instrument::Drum) {
-            for (std::size_t i = 0; i < phase_.size(); ++i)
-                phase_[i] = advance(phase_[i], step_[i]);
-        }
-        sample += value * gain;
+            return white - low1_;
+        });
+        break;
     }
 }
 

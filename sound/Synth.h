@@ -48,6 +48,10 @@ private:
     enum class Stage : std::uint8_t { Off, Attack, Decay, Release };
 
     float nextEnvelope();
+    // Each frame of `out` until the note is over: the oscillator's next
+    // sample under the envelope.
+    template <typename Oscillator>
+    void run(std::span<float> out, const Oscillator& oscillator);
 
     Instrument instrument_ = Instrument::Pad;
     Stage stage_ = Stage::Off;

@@ -4,6 +4,8 @@
 // filled without allocating, and a stream that refuses a call heard of once.
 #include "sound/PulseOutput.h"
 #include "sound/Sound.h"
+#include "sound/MusicScore.h"
+#include "shell/Settings.h"
 #include "tests/widgets/FakePulse.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +255,37 @@ TEST_F(PulseStream, TheServersRequestsAreFilledWithoutAllocating)
     ASSERT_GE(heard.size(), kEffect.size());
     EXPECT_TRUE(std::equal(kEffect.begin(), kEffect.end(), heard.begin()));
     EXPECT_EQ(nonSilent(heard), static_cast<long>(kEffect.size()));
+}
+
+// The music keeps the stream running, rendered as it plays with nothing
+// allocated; held, or at no volume, the stream rests again as before.
+TEST_F(PulseStream, TheMusicIsRenderedWithoutAllocatingAndRestsWhenHeldOrSilent)
+{
+    output.emplace("Zardavi", "zardavi", fake_pulse::library, musicScore());
+    output->connect();
+    server.runLoop();
+    server.contextBecomes(PA_CONTEXT_READY);
+    server.streamBecomes(PA_STREAM_READY);
+    output->setVolumes(gainOf(Settings::kDefaultMusic), 1);
+    output->startMusic();
+    output->holdMusic(false);
+    EXPECT_FALSE(server.corked());
+    const long before = allocations;
+    for (std::size_t asked = 0; asked < 3 * 48000 * 2; asked += kRequest)
+        server.asks(kRequest);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_FALSE(server.corked()) << "corked while the music plays";
+    EXPECT_GT(nonSilent(server.heard()), 48000);
+    for (const auto rest : {+[](PulseOutput& o) { o.holdMusic(true); },
+                            +[](PulseOutput& o) { o.setVolumes(0, 1); }}) {
+        rest(*output);
+        for (std::size_t asked = 0; asked < 2 * 48000 * 2 && !server.corked(); asked += kRequest)
+            server.asks(kRequest);
+        EXPECT_TRUE(server.corked()) << "not at rest a second after the music fell silent";
+        output->setVolumes(gainOf(Settings::kDefaultMusic), 1);
+        output->holdMusic(false);
+        EXPECT_FALSE(server.corked()) << "the music did not wake the stream";
+    }
 }
 
 struct Refusal {
