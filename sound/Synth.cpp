@@ -60,7 +60,7 @@ Shape shapeOf(Instrument instrument)
 {
     switch (instrument) {
     case Instrument::Bass: return {0.008F, 0.4F, 0.55F, 0.15F};
-    case Instrument::Pad: return {0.7F, 1.2F, 0.8F, 0.45F};
+    case Instrument::Pad: return {0.7F, 1.2F, 0.8F, 0.3F};
     case Instrument::Pluck: return {0.003F, 0.16F, 0, 0.06F};
     case Instrument::Bell: return {0.002F, 0.8F, 0, 0.35F};
     case Instrument::Drum: return {0.002F, 0.22F, 0, 0.08F};
@@ -95,24 +95,26 @@ void SynthVoice::start(Instrument instrument, int key, float level, std::uint32_
     noise_ = 0x9E3779B9U ^ static_cast<std::uint32_t>(key);
     switch (instrument) {
     case Instrument::Bass:
-        step_ = {step, step * 1.003F, 0};
+        step_ = {step, step * 1.003F};
         cutoff_ = lowPass(hertz * 5);
         break;
     case Instrument::Pad:
-        step_ = {step, step * 1.0041F, step * 0.9962F};
+        // Two saws a little apart: the slow beat between them is the pad's
+        // breath.
+        step_ = {step * 1.0035F, step * 0.9965F};
         cutoff_ = lowPass(1100);
         break;
     case Instrument::Pluck:
-        step_ = {step, step, 0};
+        step_ = {step, 0};
         cutoff_ = lowPass(1600);
         break;
     case Instrument::Bell:
         // A modulator at 3.5 times the pitch: the partials of struck metal,
         // not of a string.
-        step_ = {step, step * 3.5F, 0};
+        step_ = {step, step * 3.5F};
         break;
     case Instrument::Drum:
-        step_ = {step, 0, 0};
+        step_ = {step, 0};
         cutoff_ = lowPass(600);
         break;
     case Instrument::Tick:
@@ -162,11 +164,16 @@ inline float SynthVoice::nextEnvelope()
 template <typename Oscillator>
 void SynthVoice::run(std::span<float> out, const Oscillator& oscillator)
 {
-    for (float& sample : out) {
+    // Said to stand apart from the voice: else, for all the compiler knows,
+    // a frame written could be one of the voice's own floats, and each would
+    // be written back and read again every frame instead of kept in a
+    // register.
+    float* __restrict frames = out.data();
+    for (std::size_t i = 0; i < out.size(); ++i) {
         if (stage_ == Stage::Off)
             return;
         const float gain = nextEnvelope();
-        sample += oscillator() * gain;
+        frames[i] += oscillator() * gain;
     }
 }
 
@@ -174,6 +181,9 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
 {
     switch (instrument_) {
     case Instrument::Bass:
+    case Instrument::Pad:
+        // Two saws a little apart through two low-passes: the bass's filter
+        // follows its pitch, the pad's stands still.
         run(out, [&] {
             const float value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]);
             phase_[0] = advance(phase_[0], step_[0]);
@@ -181,16 +191,6 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
             low1_ += cutoff_ * (value - low1_);
             low2_ += cutoff_ * (low1_ - low2_);
             return low2_ * 0.5F;
-        });
-        break;
-    case Instrument::Pad:
-        run(out, [&] {
-            const float value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]) + saw(phase_[2], step_[2]);
-            for (std::size_t i = 0; i < phase_.size(); ++i)
-                phase_[i] = advance(phase_[i], step_[i]);
-            low1_ += cutoff_ * (value - low1_);
-            low2_ += cutoff_ * (low1_ - low2_);
-            return low2_ * 0.34F;
         });
         break;
     case Instrument::Pluck:

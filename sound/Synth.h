@@ -64,16 +64,15 @@ private:
     float sustain_ = 0;
     float releaseBy_ = 0;
     std::uint32_t gate_ = 0;
-    // Up to three oscillators' phases (0 to 1) and steps a frame.
-    std::array<float, 3> phase_{};
-    std::array<float, 3> step_{};
+    // Up to two oscillators' phases (0 to 1) and steps a frame.
+    std::array<float, 2> phase_{};
+    std::array<float, 2> step_{};
     // The drum's falling pitch.
     float sweep_ = 1;
     // The low-pass filters' state and coefficient.
     float low1_ = 0;
     float low2_ = 0;
     float cutoff_ = 1;
-    float high_ = 0;
     std::uint32_t noise_ = 1;
 };
 
