@@ -121,6 +121,7 @@ void SynthVoice::start(Instrument instrument, int key, float level, std::uint32_
         cutoff_ = lowPass(5000);
         break;
     }
+    keep_ = 1 - cutoff_;
 }
 
 void SynthVoice::release()
@@ -128,7 +129,7 @@ void SynthVoice::release()
     if (stage_ == Stage::Off)
         return;
     stage_ = Stage::Release;
-    releaseBy_ = perFrame(0.004F);
+    releaseBy_ = perFrame(0.03F);
 }
 
 inline float SynthVoice::nextEnvelope()
@@ -188,8 +189,8 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
             const float value = saw(phase_[0], step_[0]) + saw(phase_[1], step_[1]);
             phase_[0] = advance(phase_[0], step_[0]);
             phase_[1] = advance(phase_[1], step_[1]);
-            low1_ += cutoff_ * (value - low1_);
-            low2_ += cutoff_ * (low1_ - low2_);
+            low1_ = keep_ * low1_ + cutoff_ * value;
+            low2_ = keep_ * low2_ + cutoff_ * low1_;
             return low2_ * 0.5F;
         });
         break;
@@ -199,7 +200,7 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
             const float later = phase_[0] < 0.5F ? phase_[0] + 0.5F : phase_[0] - 0.5F;
             const float value = saw(phase_[0], step_[0]) - saw(later, step_[0]);
             phase_[0] = advance(phase_[0], step_[0]);
-            low1_ += cutoff_ * (value - low1_);
+            low1_ = keep_ * low1_ + cutoff_ * value;
             return low1_ * 0.5F;
         });
         break;
@@ -218,7 +219,7 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
             const float value = sine.at(phase_[0]);
             const float bend = sweep_ * sweep_;
             phase_[0] = advance(phase_[0], step_[0] * (1 + 1.5F * bend * bend));
-            low1_ += cutoff_ * (value - low1_);
+            low1_ = keep_ * low1_ + cutoff_ * value;
             return low1_;
         });
         break;
@@ -228,7 +229,7 @@ void SynthVoice::render(const SineTable& sine, std::span<float> out)
             noise_ ^= noise_ >> 17;
             noise_ ^= noise_ << 5;
             const float white = static_cast<float>(noise_) / 2147483648.0F - 1;
-            low1_ += cutoff_ * (white - low1_);
+            low1_ = keep_ * low1_ + cutoff_ * white;
             return white - low1_;
         });
         break;

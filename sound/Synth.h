@@ -37,8 +37,8 @@ public:
     void start(Instrument instrument, int key, float level, std::uint32_t gate);
     // Adds the next frames of the note to `out`.
     void render(const SineTable& sine, std::span<float> out);
-    // Comes up now, as when the voice is wanted for another note: it dies
-    // away within a few milliseconds instead of stopping with a click.
+    // Comes up now and dies away within a fifth of a second, as when the
+    // piece starts again from the top: soon gone, but without a click.
     void release();
     bool active() const { return stage_ != Stage::Off; }
     // How loud it is now, to let the quietest go first.
@@ -69,10 +69,13 @@ private:
     std::array<float, 2> step_{};
     // The drum's falling pitch.
     float sweep_ = 1;
-    // The low-pass filters' state and coefficient.
+    // The low-pass filters' state and coefficients: each frame keeps
+    // `keep_` of what it was and takes `cutoff_` of what comes in (so that
+    // a frame waits on one multiply and add of the frame before, not three).
     float low1_ = 0;
     float low2_ = 0;
     float cutoff_ = 1;
+    float keep_ = 0;
     std::uint32_t noise_ = 1;
 };
 
