@@ -58,6 +58,16 @@ bool keepSettings(const QString& path, const Settings& settings)
     return true;
 }
 
+Settings settingsToKeep(const Settings& chosen, const Settings& shown, const Settings& inFile)
+{
+    Settings kept = chosen;
+    if (chosen.muted == shown.muted)
+        kept.muted = inFile.muted;
+    if (chosen.language == shown.language)
+        kept.language = inFile.language;
+    return kept;
+}
+
 bool keepMuted(const QString& path, bool muted)
 {
     const SettingsFromFile loaded = loadSettingsFile(native(path));

@@ -28,6 +28,12 @@ Settings loadKeptSettings(const QString& path, const QString& oldMute, SettingsF
 // error, and false: the game plays on with them all the same.
 bool keepSettings(const QString& path, const Settings& settings);
 
+// What a save from the settings window keeps of CHOSEN: an entry the player
+// left as the window showed it (SHOWN, what this run has in force) keeps
+// what the file held (IN_FILE), so that an option given for one run alone
+// (--mute, --language) is never written by a save.
+Settings settingsToKeep(const Settings& chosen, const Settings& shown, const Settings& inFile);
+
 // m's choice, changed in the file at PATH and nothing else: an entry the
 // player wrote by hand stays as it was read.
 bool keepMuted(const QString& path, bool muted);

@@ -26,6 +26,16 @@
 #include <utility>
 #include <variant>
 
+namespace {
+
+// Where the games played are kept: $XDG_DATA_HOME/zardavi.
+QString gamesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/zardavi");
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     const zardavi::CommandLine commandLine = zardavi::parseCommandLine(argc, argv);
@@ -36,8 +46,10 @@ int main(int argc, char* argv[])
         zardavi::loadSettingsFile(QFile::encodeName(zardavi::settingsPath()).toStdString());
     zardavi::chooseLanguage(commandLine.language.empty() ? kept.settings.language : commandLine.language);
     if (commandLine.action != zardavi::CommandLine::Action::Play) {
-        // The help names the keys in force.
-        return zardavi::answerWithoutPlaying(commandLine, kept.settings);
+        // The help names the keys and the places in force.
+        return zardavi::answerWithoutPlaying(
+            commandLine, kept.settings,
+            {QFile::encodeName(gamesFolder()).toStdString(), QFile::encodeName(zardavi::settingsPath()).toStdString()});
     }
     // A replay that cannot be watched is said before any window is opened.
     std::optional<zardavi::Replay> replay;
@@ -89,9 +101,7 @@ int main(int argc, char* argv[])
         const zardavi::Settings settings =
             zardavi::loadKeptSettings(settingsFile, zardavi::muteSettingPath(), std::move(kept));
         const bool muted = commandLine.muted || settings.muted;
-        // Where the games played are kept: $XDG_DATA_HOME/zardavi.
-        const QString gamesFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder);
+        zardavi::QtShell shell({muted, settingsFile}, settings, gamesFolder());
         if (!fontsLoaded)
             shell.failures().report(zardavi::translated("Fonts", zardavi::kFontsNotLoaded));
         shell.start(fullScreen);

@@ -5,6 +5,7 @@
 #include "app/AppTitle.h"
 #include "app/Display.h"
 #include "app/KeptSettings.h"
+#include "app/NoticeRooms.h"
 #include "app/Language.h"
 #include "app/ResultsText.h"
 #include "app/SettingsKey.h"
@@ -34,8 +35,6 @@ namespace zardavi {
 
 namespace {
 
-// Under the end texts ("Kilépés: \" q \"" stands at 296), in the scene's pixels.
-constexpr double kEndLineFromTop = 340;
 constexpr const char* kNoVictoryYet = ZARDAVI_TEXT("QtShell", "Még nincs megőrzött győzelem");
 
 QString noVictoryYet()
@@ -87,10 +86,11 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     , output_(kAppTitle, kDesktopFileName, loadSystemPulse, musicScore())
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
+    , inFile_(settings)
     , session_(GameSession::make({.wallClock = gameClock_, .counter = counter_, .frontEnd = *this, .failures = failures_, .cues = sound_, .keyMap = &keyMap_}))
     , window_(session_->game(), pictures_, *session_)
-    , notice_(new Notice(window_.view()))
-    , endLine_(new Notice(window_.view(), kEndLineFromTop))
+    , notice_(new Notice(window_.view(), kMomentRoom.room, kMomentRoom.textPixels))
+    , endLine_(new Notice(window_.view(), kEndLineRoom.room, kEndLineRoom.textPixels))
     , kept_(gamesFolder.isEmpty() ? nullptr
                                   : std::make_unique<KeptGames>(gamesFolder.toStdString(), settings.speed,
                                                                 [](const std::string& line) {
@@ -100,7 +100,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
     , pauseWhenAway_([this] { session_->setPaused(true); }, settings.pauseWhenInactive)
     , steadySteering_(new SteadySteeringFilter(window_, *session_, keyMap_, gameClock_, clock_,
                                                [this] { window_.view().paintIfDue(); }))
-    , speedNote_(new SpeedNote(&window_))
+    , speedNote_(new SpeedNote(window_.view()))
 {
     sound_.setVolumes({settings.music, settings.effects});
     frames_ = WaylandFrames::take(window_);
@@ -226,8 +226,8 @@ void QtShell::toggleMute()
         return muted ? QCoreApplication::translate("QtShell", "Hang: ki")
                      : QCoreApplication::translate("QtShell", "Hang: be");
     });
-    if (!rememberMuteIn_.isEmpty())
-        keepMuted(rememberMuteIn_, sound_.muted());
+    if (!rememberMuteIn_.isEmpty() && keepMuted(rememberMuteIn_, sound_.muted()))
+        inFile_.muted = sound_.muted();
 }
 
 void QtShell::pausedChanged(bool paused)
@@ -307,6 +307,9 @@ TForm3& QtShell::form3()
 {
     if (!form3_) {
         form3_ = std::make_unique<TForm3>([this] { infoWindowClosed(); }, &window_);
+        // The settings key opens the settings over it too, as the pad's
+        // Start does there; its own button keeps Space and Return.
+        new SettingsKey(*form3_, keyMap_, [this] { showSettings(); });
         showKeysInForce();
     }
     return *form3_;
@@ -315,18 +318,9 @@ TForm3& QtShell::form3()
 SettingsWindow& QtShell::settingsWindow()
 {
     if (!settingsWindow_) {
-        settingsWindow_ = std::make_unique<SettingsWindow>([this](const Settings& s) { applySettings(s); }, &window_);
-        // Back to the game as it was: nothing is set up again.
-        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] {
-            if (closed())
-                return;
-            // To the window it was opened from: the information window, if
-            // it is still up, else the game.
-            if (form3_ && form3_->isVisible())
-                form3_->activateWindow();
-            else
-                window_.takeKeyboard();
-        });
+        settingsWindow_ = std::make_unique<SettingsWindow>(
+            [this](const Settings& s) { applySettings(s, settingsToKeep(s, shownInSettings_, inFile_)); }, &window_);
+        QObject::connect(settingsWindow_.get(), &QDialog::finished, &window_, [this] { settingsClosed(); });
     }
     return *settingsWindow_;
 }
@@ -339,10 +333,40 @@ void QtShell::showSettings()
     current.muted = sound_.muted();
     // The language in force, which --language may have chosen for this run.
     current.language = chosenLanguage().toStdString();
-    settingsWindow().showWith(current);
+    shownInSettings_ = current;
+    // A game stands still while its settings are chosen, through the pause
+    // p makes, so that the record holds it as one; one paused already stays
+    // paused after.
+    if (!settingsWindow().isVisible() && !session_->paused()) {
+        pausedForSettings_ = true;
+        session_->setPaused(true);
+    }
+    settingsWindow().showWith(current, pausedForSettings_);
+}
+
+void QtShell::settingsClosed()
+{
+    if (closed())
+        return;
+    // Back to the game as it was: nothing is set up again.
+    if (pausedForSettings_) {
+        pausedForSettings_ = false;
+        session_->setPaused(false);
+    }
+    // To the window it was opened from: the information window, if it is
+    // still up, else the game.
+    if (form3_ && form3_->isVisible())
+        form3_->activateWindow();
+    else
+        window_.takeKeyboard();
 }
 
 void QtShell::applySettings(const Settings& settings)
+{
+    applySettings(settings, settings);
+}
+
+void QtShell::applySettings(const Settings& settings, const Settings& toKeep)
 {
     // First, so that what is written below is in the language chosen.
     chooseLanguage(settings.language);
@@ -362,8 +386,8 @@ void QtShell::applySettings(const Settings& settings)
         if (form3_->isVisible())
             form3_->setBestResults(resultsLines(kept_ ? kept_->results() : Results{}));
     }
-    if (!rememberMuteIn_.isEmpty())
-        keepSettings(rememberMuteIn_, settings);
+    if (!rememberMuteIn_.isEmpty() && keepSettings(rememberMuteIn_, toKeep))
+        inFile_ = toKeep;
 }
 
 void QtShell::showKeysInForce()

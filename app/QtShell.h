@@ -72,13 +72,17 @@ public:
     SteadySteeringFilter& steadySteering() { return *steadySteering_; }
     const SpeedNote& speedNote() const { return *speedNote_; }
     // The settings window, shown with the settings in force; made when
-    // first asked for.
+    // first asked for. The game stands still while it is open.
     SettingsWindow& settingsWindow();
     void showSettings();
     // The player's new settings, in force at once and kept in the file.
     void applySettings(const Settings& settings);
 
 private:
+    // IN_FORCE from now on, and TO_KEEP in the file.
+    void applySettings(const Settings& inForce, const Settings& toKeep);
+    // The settings window has closed: the game as it was before it.
+    void settingsClosed();
     // A key from the pad, as if pressed on the game window.
     void padPressed(std::string_view key, std::u32string_view text);
     PadControls::Focus padFocus() const;
@@ -111,6 +115,13 @@ private:
     PulseOutput output_;
     Sound sound_;
     QString rememberMuteIn_;
+    // What the settings file holds, as far as this run knows, and what the
+    // settings window was last shown with: a save writes only what the
+    // player changed of the options given for this run.
+    Settings inFile_;
+    Settings shownInSettings_;
+    // Whether the settings window paused the game, which it then resumes.
+    bool pausedForSettings_ = false;
     std::unique_ptr<GameSession> session_;
     PictureSet pictures_;
     GameWindow window_;

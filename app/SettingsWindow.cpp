@@ -1,5 +1,6 @@
 #include "app/SettingsWindow.h"
 
+#include "app/FocusMark.h"
 #include "app/KeyName.h"
 #include "shell/KeyNames.h"
 #include "shell/KeysText.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +63,7 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , defaultKeys_(new QPushButton)
     , save_(new QPushButton)
     , answer_(new QLabel)
+    , gameHeld_(new QLabel)
 {
     written(this, kTitle, &QWidget::setWindowTitle);
     written(pause_, ZARDAVI_TEXT("SettingsWindow", "Szünet, ha másik program kapja a billentyűzetet"));
@@ -71,6 +74,16 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     // The keys on the left, the rest on the right, the buttons under both:
     // all of it fits a screen of the game's size.
     auto* whole = new QVBoxLayout(this);
+    gameHeld_->setWordWrap(true);
+    retranslations_.push_back([this] {
+        gameHeld_->setText(resumesGame_
+                               ? said(ZARDAVI_TEXT("SettingsWindow",
+                                                   "A játék áll, amíg ez az ablak nyitva van; utána ott folytatódik, "
+                                                   "ahol megállt."))
+                               : said(ZARDAVI_TEXT("SettingsWindow", "A játék szünetel; a p folytatja.")));
+    });
+    whole->addWidget(gameHeld_);
+    whole->addSpacing(8);
     auto* columns = new QHBoxLayout;
     whole->addLayout(columns);
     auto* layout = new QVBoxLayout;
@@ -82,11 +95,12 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     layout->addWidget(explanation(ZARDAVI_TEXT("SettingsWindow",
                                                "A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt "
                                                "(vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. "
-                                               "Esc: egy billentyű elég, vagy mégse.")));
+                                               "Esc: egy billentyű elég, vagy mégse; lenyomva tartva maga az Esc "
+                                               "lesz a billentyű. Delete a művelet gombján: a művelet eredeti "
+                                               "billentyűi.")));
     auto* keys = new QFormLayout;
     for (KeyAction action : allActions()) {
         auto* button = new QPushButton;
-        button->setAutoDefault(false);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, action] { await(action); });
         keyButtons_[static_cast<std::size_t>(action)] = button;
@@ -102,7 +116,6 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     auto* pad = new QFormLayout;
     for (PadAction action : allPadActions()) {
         auto* button = new QPushButton;
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, action] {
             awaiting_.reset();
             awaitingButton_ = action;
@@ -121,7 +134,6 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
         pad->addRow(name, button);
     }
     layout->addLayout(pad);
-    defaultKeys_->setAutoDefault(false);
     connect(defaultKeys_, &QPushButton::clicked, this, [this] {
         for (KeyAction action : allActions())
             settings_.keysOf(action) = defaultKeys(action);
@@ -198,14 +210,16 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     buttons->addButton(save_, QDialogButtonBox::AcceptRole);
     QPushButton* cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     written(cancel, ZARDAVI_TEXT("SettingsWindow", "Mégse"));
-    cancel->setAutoDefault(false);
-    save_->setAutoDefault(false);
     connect(save_, &QPushButton::clicked, this, [this] {
         chosen_(settings_);
         accept();
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     whole->addWidget(buttons);
+    // Return presses the button with the focus, as Space does; elsewhere
+    // it saves, the default button's frame showing it.
+    save_->setDefault(true);
+    focusMark_ = new FocusMark(this);
     retranslate();
 }
 
@@ -245,9 +259,11 @@ void SettingsWindow::changeEvent(QEvent* event)
         retranslate();
 }
 
-void SettingsWindow::showWith(const Settings& current)
+void SettingsWindow::showWith(const Settings& current, bool resumesGame)
 {
     settings_ = current;
+    resumesGame_ = resumesGame;
+    retranslate();
     awaiting_.reset();
     awaitingButton_.reset();
     say({});
@@ -259,13 +275,31 @@ void SettingsWindow::showWith(const Settings& current)
     pause_->setChecked(current.pauseWhenInactive);
     mute_->setChecked(current.muted);
     volumes_->show(current.music, current.effects);
-    // Over the game, which runs on behind it; the game window takes no
-    // keys meanwhile.
+    // Over the game, which stands still behind it; the game window takes
+    // no keys meanwhile.
     setWindowModality(Qt::WindowModal);
+    centreOnParent();
     show();
     raise();
     activateWindow();
     keyButtons_[0]->setFocus();
+}
+
+void SettingsWindow::centreOnParent()
+{
+    const QWidget* over = parentWidget();
+    if (!over)
+        return;
+    adjustSize();
+    QRect place(QPoint(), frameGeometry().size().expandedTo(size()));
+    place.moveCenter(over->frameGeometry().center());
+    // Whole on the screen, where the game window is at its corner.
+    if (const QScreen* screen = over->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+    }
+    move(place.topLeft());
 }
 
 void SettingsWindow::showKeys()
@@ -278,10 +312,14 @@ void SettingsWindow::showKeys()
             named << QString::fromStdString(button);
         padButton(action)->setText(named.join(QStringLiteral(", ")));
     }
+    // What is awaited shows as "…", after the key or button taken first.
+    const auto awaited = [this](QPushButton* button) {
+        button->setText(taken_ ? button->text() + QStringLiteral(", …") : QStringLiteral("…"));
+    };
     if (awaiting_)
-        keysButton(*awaiting_)->setText(QStringLiteral("…"));
+        awaited(keysButton(*awaiting_));
     if (awaitingButton_)
-        padButton(*awaitingButton_)->setText(QStringLiteral("…"));
+        awaited(padButton(*awaitingButton_));
 }
 
 void SettingsWindow::padButtonPressed(const std::string& name)
@@ -328,8 +366,10 @@ void SettingsWindow::await(KeyAction action)
 {
     awaiting_ = action;
     taken_ = 0;
+    escapeDown_ = false;
     say([action] {
-        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse).")).arg(utf8(actionText(action)));
+        return said(ZARDAVI_TEXT("SettingsWindow", "%1: nyomd meg az új billentyűt (Esc: mégse; lenyomva tartva: az Esc)."))
+            .arg(utf8(actionText(action)));
     });
     showKeys();
 }
@@ -337,15 +377,44 @@ void SettingsWindow::await(KeyAction action)
 bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // While a key is awaited every key is the player's answer, even those
-    // that would press the button or move the focus.
-    if (awaiting_ && event->type() == QEvent::KeyPress) {
+    // that would press the button or move the focus; so is Escape's release.
+    if (awaiting_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         take(*static_cast<QKeyEvent*>(event));
         return true;
     }
-    // The button's release after the press that started the await.
-    if (awaiting_ && event->type() == QEvent::KeyRelease)
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {
+            for (KeyAction action : allActions()) {
+                if (watched == keysButton(action)) {
+                    backToDefault(action);
+                    return true;
+                }
+            }
+        }
+    }
     return QDialog::eventFilter(watched, event);
+}
+
+void SettingsWindow::backToDefault(KeyAction action)
+{
+    for (const std::string& key : defaultKeys(action)) {
+        for (KeyAction other : allActions()) {
+            const auto& theirs = settings_.keysOf(other);
+            if (other != action && std::find(theirs.begin(), theirs.end(), key) != theirs.end()) {
+                say([key, other] {
+                    return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Előbb ott adj másikat."))
+                        .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
+                });
+                return;
+            }
+        }
+    }
+    settings_.keysOf(action) = defaultKeys(action);
+    say([action] {
+        return said(ZARDAVI_TEXT("SettingsWindow", "%1: újra az eredeti billentyűi.")).arg(utf8(actionText(action)));
+    });
+    showKeys();
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent* event)
@@ -356,35 +425,60 @@ void SettingsWindow::keyPressEvent(QKeyEvent* event)
         showKeys();
         return;
     }
-    // Escape leaves without a change; Return saves only on its button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
+    // Escape held after it was taken as a key must not close the window.
+    if (event->key() == Qt::Key_Escape && event->isAutoRepeat())
         return;
-    }
+    // While the pad's button is awaited only the pad answers: Return saves
+    // nothing then.
+    if (awaitingButton_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        return;
+    // Escape leaves without a change, Return saves.
     QDialog::keyPressEvent(event);
 }
 
 void SettingsWindow::take(const QKeyEvent& event)
 {
-    if (event.isAutoRepeat())
-        return;
-    const KeyAction action = *awaiting_;
+    // A tap of Escape stops the await when it is let go; held, the
+    // desktop's first repeat makes it the key given.
     if (event.key() == Qt::Key_Escape) {
-        awaiting_.reset();
-        say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
-        showKeys();
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
+            escapeDown_ = true;
+        else if (event.type() == QEvent::KeyPress && escapeDown_) {
+            escapeDown_ = false;
+            takeKey("Esc");
+        } else if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat() && escapeDown_) {
+            escapeDown_ = false;
+            stopAwaiting();
+        }
         return;
     }
+    // The button's release after the press that started the await, and
+    // every other release.
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return;
     const std::optional<std::string> key = keyName(keyEventName(event));
     if (!key) {
         say([] { return said(ZARDAVI_TEXT("SettingsWindow", "Ez a billentyű nem választható; nyomj meg egy másikat.")); });
         return;
     }
+    takeKey(*key);
+}
+
+void SettingsWindow::stopAwaiting()
+{
+    awaiting_.reset();
+    say(taken_ ? Words() : [] { return said(ZARDAVI_TEXT("SettingsWindow", "Maradt a régi billentyű.")); });
+    showKeys();
+}
+
+void SettingsWindow::takeKey(const std::string& key)
+{
+    const KeyAction action = *awaiting_;
     for (KeyAction other : allActions()) {
         const auto& keys = settings_.keysOf(other);
         const bool mine = other == action && taken_ > 0;
-        if ((other != action || mine) && std::find(keys.begin(), keys.end(), *key) != keys.end()) {
-            say([key = *key, other] {
+        if ((other != action || mine) && std::find(keys.begin(), keys.end(), key) != keys.end()) {
+            say([key, other] {
                 return said(ZARDAVI_TEXT("SettingsWindow", "A(z) %1 már foglalt: %2. Nyomj meg egy másikat."))
                     .arg(utf8(keyForPlayer(key)), utf8(actionText(other)));
             });
@@ -393,9 +487,9 @@ void SettingsWindow::take(const QKeyEvent& event)
     }
     auto& keys = settings_.keysOf(action);
     if (taken_ == 0)
-        keys = {*key};
+        keys = {key};
     else
-        keys.push_back(*key);
+        keys.push_back(key);
     ++taken_;
     if (taken_ == static_cast<int>(kKeysPerAction)) {
         awaiting_.reset();

@@ -1,18 +1,14 @@
 #include "app/SpeedNote.h"
 
+#include "app/NoticeRooms.h"
+
 #include <QCoreApplication>
-#include <QEvent>
 
 namespace zardavi {
 
-SpeedNote::SpeedNote(QWidget* window)
-    : QLabel(window)
+SpeedNote::SpeedNote(SceneView& view)
+    : Notice(view, kSpeedRoom.room, kSpeedRoom.textPixels)
 {
-    setTextFormat(Qt::PlainText);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("color: white; background: transparent; font-size: 18px;"));
-    hide();
 }
 
 QString SpeedNote::speedText(int percent)
@@ -26,21 +22,7 @@ void SpeedNote::gameRecorded(const GameRecord& record, int percent)
                         || record.outcome == GameOutcome::CityTaken;
     if (!ending || percent == 100)
         return;
-    percent_ = percent;
-    setText(speedText(percent));
-    adjustSize();
-    move(8, 8);
-    show();
-    raise();
-}
-
-void SpeedNote::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && percent_) {
-        setText(speedText(percent_));
-        adjustSize();
-    }
+    showUntilHidden([percent] { return speedText(percent); });
 }
 
 void SpeedNote::gameRuns(bool running)

@@ -1,17 +1,16 @@
 // A slowed game's end screen says the speed it was played at, so a result at
-// 50 % is never taken for one at full speed: a line at the top of the game
-// window, from the end of a game until the next one runs.
+// 50 % is never taken for one at full speed: a line in the top bar, from the
+// end of a game until the next one runs.
 #pragma once
 
+#include "screen/Notice.h"
 #include "shell/GameRecord.h"
-
-#include <QLabel>
 
 namespace zardavi {
 
-class SpeedNote final : public QLabel {
+class SpeedNote final : public Notice {
 public:
-    explicit SpeedNote(QWidget* window);
+    explicit SpeedNote(SceneView& view);
 
     // A game was recorded at `percent` of the design's speed: an ending
     // says the speed, unless it was the design's.
@@ -22,13 +21,6 @@ public:
 
     // "Sebesség: 50 %", in the player's language.
     static QString speedText(int percent);
-
-protected:
-    void changeEvent(QEvent* event) override;
-
-private:
-    // The speed said, if any.
-    int percent_ = 0;
 };
 
 } // namespace zardavi

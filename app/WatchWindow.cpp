@@ -22,7 +22,9 @@ constexpr double kBannerFromTop = 730;
 
 WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent,
                          WatchMusic music)
-    : QWidget(parent, Qt::Window)
+    // Placed and framed as the game window is: a replay looks like the game
+    // it shows.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , replay_(std::move(replay))
     , name_(std::move(name))
     , closed_(std::move(closed))
@@ -41,6 +43,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(SceneView::kSceneRect.size());
+    move(0, 0);
     view_->setGeometry(rect());
     pause_->hide();
     banner_->showUntilHidden([] { return QCoreApplication::translate("WatchWindow", kBanner); });

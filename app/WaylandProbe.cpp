@@ -1,6 +1,8 @@
 #include "app/WaylandProbe.h"
 
 #include "shell/SystemError.h"
+#include "text/Translatable.h"
+#include "text/Translation.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +21,10 @@
 
 namespace zardavi {
 namespace {
+
+// Why a compositor was not used, in the player's language.
+constexpr const char* kNotWayland = ZARDAVI_TEXT("WaylandProbe", "nem beszél Wayland nyelven");
+constexpr const char* kClosed = ZARDAVI_TEXT("WaylandProbe", "bontotta a kapcsolatot");
 
 // The wire format: each message is its object's id, then its size in bytes
 // (header included) in the upper 16 bits and its opcode in the lower, then
@@ -127,7 +133,7 @@ public:
                 std::memcpy(head, received_.data(), sizeof head);
                 const std::uint32_t size = head[1] >> 16;
                 if (size < 8 || size % 4 != 0 || size > kLongestMessage)
-                    return "does not speak Wayland";
+                    return translated("WaylandProbe", kNotWayland);
                 if (received_.size() < size)
                     break;
                 Message message{head[0], head[1] & 0xffff, std::vector<std::uint32_t>((size - 8) / 4)};
@@ -140,7 +146,7 @@ public:
                 const bool deleted = message.object == kDisplay && message.opcode == kDeleteIdEvent
                     && message.body.size() == 1;
                 if (!deleted && !event(message))
-                    return "does not speak Wayland";
+                    return translated("WaylandProbe", kNotWayland);
             }
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(until_ - std::chrono::steady_clock::now())
@@ -150,7 +156,7 @@ public:
             if (polled < 0 && errno == EINTR)
                 continue;
             if (polled <= 0)
-                return "did not answer within " + std::to_string(timeoutMs) + " ms";
+                return withArguments(translated("WaylandProbe", "%1 ms alatt nem válaszolt"), {std::to_string(timeoutMs)});
             unsigned char buffer[1024];
             const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
@@ -158,7 +164,7 @@ public:
             if (n < 0)
                 return systemErrorText(errno);
             if (n == 0)
-                return "closed the connection without answering";
+                return translated("WaylandProbe", "válasz nélkül bontotta a kapcsolatot");
             received_.insert(received_.end(), buffer, buffer + n);
         }
     }
@@ -177,7 +183,7 @@ WaylandAnswer askWayland(const std::string& path, int timeoutMs)
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
-        return failed("the name is too long for a socket");
+        return failed(translated("WaylandProbe", "túl hosszú név egy foglalathoz"));
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const Socket socket;
     if (socket.get() < 0)
@@ -185,14 +191,14 @@ WaylandAnswer askWayland(const std::string& path, int timeoutMs)
     // Without blocking: a compositor whose queue of new connections is full
     // is one that does not answer.
     if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return failed(errno == EAGAIN ? "takes no new connection" : systemErrorText(errno));
+        return failed(errno == EAGAIN ? translated("WaylandProbe", "nem fogad új kapcsolatot") : systemErrorText(errno));
     Conversation conversation(socket.get(), std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs));
 
     // The globals, then a round trip: the compositor has announced them all
     // by its answer.
     if (!conversation.send({kDisplay, header(3, kGetRegistryRequest), kRegistry, kDisplay, header(3, kSyncRequest),
                             kFirstCallback}))
-        return failed("closed the connection");
+        return failed(translated("WaylandProbe", kClosed));
     std::vector<Global> outputs;
     const std::string listed = conversation.roundTrip(kFirstCallback, timeoutMs, [&outputs](const Message& m) {
         if (m.object != kRegistry)
@@ -226,7 +232,7 @@ WaylandAnswer askWayland(const std::string& path, int timeoutMs)
     const std::uint32_t callback = id;
     binds.insert(binds.end(), {kDisplay, header(3, kSyncRequest), callback});
     if (!conversation.send(binds))
-        return failed("closed the connection");
+        return failed(translated("WaylandProbe", kClosed));
     int scale = 1;
     const std::string bound = conversation.roundTrip(callback, timeoutMs, [&scale, callback](const Message& m) {
         // A global added or removed meanwhile is no fault.

@@ -11,32 +11,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Használat: zardavi [KAPCSOLÓ...]
-Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
-
-  -h, --help        kiírja ezt a súgót, és kilép
-      --version     kiírja a játék változatát, és kilép
-      --fullscreen  teljes képernyőn indul
-      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
-      --language NYELV
-                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
-                    nyelve) vagy en (angol); a beállításokban megőrizhető
-      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
-                    a FÁJL magában is elég
-
-A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
--style) a játék továbbadja a Qt-nek.
-Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
-nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
-Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
-A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
-választja.
-A játék a legjobb eredményeket és a visszajátszásokat a
-~/.local/share/zardavi mappában őrzi.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Billentyűk: w, a, s, d (vagy a nyilak) repülés, f (vagy szóköz) rakéta,
 i információ, q kilépés, p szünet, m hang ki/be, F2 új játék,
 F11 teljes képernyő, F3 beállítások, v a leggyorsabb győzelem
@@ -76,6 +50,33 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Saját billentyűk (zardavi.conf), a fentiek helyett:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Használat: zardavi [KAPCSOLÓ...]
+Védd meg vadászgépeddel az éjszakai várost az ellenséges repülőktől.
+
+  -h, --help        kiírja ezt a súgót, és kilép
+      --version     kiírja a játék változatát, és kilép
+      --fullscreen  teljes képernyőn indul
+      --mute        hang nélkül indul (az m billentyű be- és kikapcsolja)
+      --language NYELV
+                    ezúttal ezen a nyelven ír: hu (magyar, a játék saját
+                    nyelve) vagy en (angol); a beállításokban megőrizhető
+      --watch FÁJL  visszajátssza a megőrzött játékot (.zardavi-replay);
+                    a FÁJL magában is elég
+
+A Qt saját kapcsolóit (például -platform, -display, -qwindowgeometry,
+-style) a játék továbbadja a Qt-nek.
+Wayland asztalon 1-es nagyításnál a játék XWaylanden fut; 2-es vagy
+nagyobb nagyításnál, vagy XWayland nélkül közvetlenül a Waylanden, ha a
+Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.
+A -platform xcb mindig az X11-et, a -platform wayland a Waylandet
+választja.
+A játék a legjobb eredményeket és a visszajátszásokat a(z)
+%1 mappában,
+a beállításokat a(z) %2 fájlban őrzi.
 </source>
         <translation type="unfinished"></translation>
     </message>
@@ -176,6 +177,92 @@ Back információ, ott Start beállítások.
     </message>
 </context>
 <context>
+    <name>KeptFile</name>
+    <message>
+        <source>a link nem követhető: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>eszköz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foglalat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valami más</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem közönséges fájl, hanem %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem nézhető meg: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semmire sem mutató szimbolikus link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a szimbolikus link nem közönséges fájlra mutat, hanem: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a(z) %1 mappa nem hozható létre: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb %1 bájtnál</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem hozható létre új fájl itt: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem írható</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem írható ki a lemezre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az új fájl nem tehető a helyére</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptGames</name>
+    <message>
+        <source>nincs ilyen fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nem menthető: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; félretéve %3 néven, a számolás újrakezdődik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>bal nyíl</source>
@@ -199,6 +286,13 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Játékvezérlő, %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineProblem</name>
+    <message>
+        <source>%1. sor: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -252,11 +346,11 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>További billentyűk:</source>
+        <source>Saját billentyűk:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Saját billentyűk:</source>
+        <source>További billentyűk a játékban:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -291,6 +385,17 @@ Back információ, ott Start beállítások.
     <name>PictureSet</name>
     <message>
         <source>A játék egyik képe nem tölthető be: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Playback</name>
+    <message>
+        <source>%1-nál a játék több véletlen számot kér, mint amennyi a felvételben van</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-nál a játék már nem a felvett</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -336,6 +441,113 @@ Back információ, ott Start beállítások.
     </message>
 </context>
 <context>
+    <name>ReplayFile</name>
+    <message>
+        <source>nem Zardavi-visszajátszás</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta (%1. formátum)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a játék változata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a dátum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik, hogyan ért véget a játék</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a játék hossza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik, meddig tart a felvétel (a játéknál nem rövidebb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a megmaradt életek száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a kilövések száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az események száma (legfeljebb %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a visszajátszás előbb ér véget, mint az eseményei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játékban nincs ilyen esemény</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az esemény ideje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>visszafelé halad az idő</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz alakú esemény</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás billentyűnév</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás begépelt szöveg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a felvétel rövidebb az eseményeinél</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a mérések száma (legfeljebb %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik egy mérés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az ellenőrzések száma (eseményenként legfeljebb egy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik egy ellenőrzés</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak az ellenőrzések</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a visszajátszás vége</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a visszajátszás vége után még van valami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb bármely visszajátszásnál, amelyet a játék ír</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Results</name>
     <message>
         <source>Új játék: F2</source>
@@ -373,6 +585,46 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Félbehagyva: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a játék újabb változata írta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem a játék eredményei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik a(z) %1 száma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hiányzik az eredmények vége</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>győzelem vagy a vége hiányzik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hibás győzelem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rossz sorrendben vannak a győzelmek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az eredmények vége után még van valami</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem egyeznek a számok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hosszabb bármely eredményfájlnál, amelyet a játék ír</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -453,7 +705,7 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: nem menthető (not saved: %2)</source>
+        <source>%1: nem menthető (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,10 +725,6 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>Mentés</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -548,10 +796,6 @@ Back információ, ott Start beállítások.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1: nyomd meg az új billentyűt (Esc: mégse).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Maradt a régi gomb.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -575,6 +819,30 @@ Back információ, ott Start beállítások.
         <source>Beállítások</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A játék áll, amíg ez az ablak nyitva van; utána ott folytatódik, ahol megállt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A játék szünetel; a p folytatja.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A billentyűk: nyomd meg egy művelet gombját, majd azt a billentyűt (vagy kettőt egymás után), amellyel ezentúl azt szeretnéd tenni. Esc: egy billentyű elég, vagy mégse; lenyomva tartva maga az Esc lesz a billentyű. Delete a művelet gombján: a művelet eredeti billentyűi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nyomd meg az új billentyűt (Esc: mégse; lenyomva tartva: az Esc).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A(z) %1 már foglalt: %2. Előbb ott adj másikat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: újra az eredeti billentyűi.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SpeedNote</name>
@@ -584,9 +852,105 @@ Back információ, ott Start beállítások.
     </message>
 </context>
 <context>
+    <name>SystemError</name>
+    <message>
+        <source>nincs ilyen fájl vagy mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nincs hozzá jogosultság</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a művelet nem engedélyezett</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>megtelt a lemez</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elfogyott a lemezkvóta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl nagy a fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>csak olvasható fájlrendszer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mappa, nem fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>az útvonal egy része nem mappa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok szimbolikus link egymás után</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl hosszú név</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>már létezik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>foglalt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bemeneti-kimeneti hiba</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl sok nyitott fájl a rendszerben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>elfogyott a memória</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>átmenetileg nem lehetséges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>megszakítva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>érvénytelen érték</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a kapcsolatot visszautasították</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lejárt az idő</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. rendszerhiba (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm3</name>
     <message>
         <source>Kilépés</source>
+        <extracomment>The window&apos;s one button, 73 pixels wide: it closes this window and returns to the game, never ends the game.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -667,6 +1031,33 @@ Back információ, ott Start beállítások.
     </message>
     <message>
         <source>A JÁTÉK ELTÉR A FELVÉTELTŐL  ·  Q: vége</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaylandProbe</name>
+    <message>
+        <source>nem beszél Wayland nyelven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bontotta a kapcsolatot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms alatt nem válaszolt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>válasz nélkül bontotta a kapcsolatot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>túl hosszú név egy foglalathoz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nem fogad új kapcsolatot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,7 +30,9 @@ public:
     // takes the title away.
     void setOwnKeys(const QStringList& lines);
 
-    static constexpr const char* kTitle = ZARDAVI_TEXT("MoreKeys", "További billentyűk:");
+    // The keys of the game window, as the memo's are; F3 alone works on
+    // this window too.
+    static constexpr const char* kTitle = ZARDAVI_TEXT("MoreKeys", "További billentyűk a játékban:");
     static constexpr const char* kOwnTitle = ZARDAVI_TEXT("MoreKeys", "Saját billentyűk:");
 
 protected:

@@ -29,6 +29,7 @@ namespace {
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMaroon(128, 0, 0);
 
+//: The window's one button, 73 pixels wide: it closes this window and returns to the game, never ends the game.
 constexpr const char* kButton1 = ZARDAVI_TEXT("TForm3", "Kilépés");
 
 struct MemoLine {

@@ -10,16 +10,22 @@
 namespace zardavi {
 namespace {
 
-// In the scene's pixels: the text's height and its margin.
-constexpr double kTextPixels = 22;
+// In the scene's pixels: the margin around the text.
 constexpr double kMargin = 8;
 
 } // namespace
 
 Notice::Notice(SceneView& view, double fromTop)
+    : Notice(view, QRectF(SceneView::kSceneRect).adjusted(0, fromTop, 0, 0), kTextPixels)
+{
+}
+
+Notice::Notice(SceneView& view, const QRectF& room, double textPixels)
     : QWidget(&view)
     , view_(view)
-    , fromTop_(fromTop)
+    , fromTop_(room.top())
+    , centre_(room.center().x())
+    , textPixels_(textPixels)
 {
     // A lasting line goes with the scene when the view fits it anew.
     view.installEventFilter(this);
@@ -44,7 +50,7 @@ void Notice::showUntilHidden(Words words)
     text_ = words_();
     QFont font(familyFor("Tahoma"));
     font.setBold(true);
-    font.setPixelSize(qRound(kTextPixels * view_.fit()));
+    font.setPixelSize(qRound(textPixels_ * view_.fit()));
     setFont(font);
     place();
     update();
@@ -68,7 +74,7 @@ bool Notice::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &view_ && event->type() == QEvent::Resize && !text_.isEmpty()) {
         QFont resized = font();
-        resized.setPixelSize(qRound(kTextPixels * view_.fit()));
+        resized.setPixelSize(qRound(textPixels_ * view_.fit()));
         setFont(resized);
         place();
     }
@@ -81,8 +87,15 @@ void Notice::place()
     const QFontMetrics metrics(font());
     const int margin = qRound(kMargin * fit);
     const QSize size(metrics.horizontalAdvance(text_) + 2 * margin, metrics.height() + margin);
-    const QPointF sceneTop = view_.offset() + QPointF(SceneView::kSceneRect.width() * fit / 2, fromTop_ * fit);
+    const QPointF sceneTop = view_.offset() + QPointF(centre_ * fit, fromTop_ * fit);
     setGeometry(QRect(QPoint(qRound(sceneTop.x() - size.width() / 2.0), qRound(sceneTop.y())), size));
+}
+
+QRectF Notice::inScene() const
+{
+    const double fit = view_.fit();
+    const QRectF box(geometry());
+    return {(box.topLeft() - view_.offset()) / fit, box.size() / fit};
 }
 
 void Notice::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 // resolution, sized to the scene as the view fits it.
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -15,14 +16,18 @@ namespace zardavi {
 
 class SceneView;
 
-class Notice final : public QWidget {
+class Notice : public QWidget {
 public:
     static constexpr int kShownMillis = 1500;
 
     // `fromTop`: how far below the scene's top edge it stands, in the
-    // scene's pixels.
+    // scene's pixels, across the scene's middle.
     explicit Notice(SceneView& view, double fromTop = kAtTheTop);
     static constexpr double kAtTheTop = 12;
+    static constexpr double kTextPixels = 22;
+    // In `room`, a part of the scene (in its pixels) the design leaves
+    // free: at its top, across its middle, in letters `textPixels` high.
+    Notice(SceneView& view, const QRectF& room, double textPixels);
 
     // What the notice says, made again in the new language when the
     // player chooses another while it is shown.
@@ -33,6 +38,8 @@ public:
     // Shows the text, in place of any before it, until hidden.
     void showUntilHidden(Words words);
     const QString& text() const { return text_; }
+    // Where it stands, in the scene's pixels.
+    QRectF inScene() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +51,8 @@ private:
 
     SceneView& view_;
     double fromTop_;
+    double centre_;
+    double textPixels_;
     Words words_;
     QString text_;
     QTimer hideLater_;

@@ -67,8 +67,9 @@ constexpr const char* kHelp = ZARDAVI_TEXT("CommandLine",
     "Qt Wayland-bővítménye (qt6-wayland) telepítve van; X11 asztalon X11-en.\n"
     "A -platform xcb mindig az X11-et, a -platform wayland a Waylandet\n"
     "választja.\n"
-    "A játék a legjobb eredményeket és a visszajátszásokat a\n"
-    "~/.local/share/zardavi mappában őrzi.\n");
+    "A játék a legjobb eredményeket és a visszajátszásokat a(z)\n"
+    "%1 mappában,\n"
+    "a beállításokat a(z) %2 fájlban őrzi.\n");
 
 // The design's keys; a player's own are listed after them.
 constexpr const char* kKeys = ZARDAVI_TEXT("CommandLine",
@@ -197,11 +198,11 @@ std::string problemText(const CommandLine& commandLine)
     return withArguments(translated("CommandLine", commandLine.problem.why), {commandLine.problem.argument});
 }
 
-int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings)
+int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings, const KeptFolders& folders)
 {
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
-        std::fputs(translated("CommandLine", kHelp).c_str(), stdout);
+        std::fputs(withArguments(translated("CommandLine", kHelp), {folders.games, folders.settings}).c_str(), stdout);
         std::fputs(translated("CommandLine", kKeys).c_str(), stdout);
         if (const auto own = ownKeyLines(settings); !own.empty()) {
             std::fputs(translated("CommandLine", "Saját billentyűk (zardavi.conf), a fentiek helyett:\n").c_str(), stdout);

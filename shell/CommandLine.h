@@ -51,9 +51,19 @@ std::string problemText(const CommandLine& commandLine);
 // The game's version, as --version prints it and a replay keeps it.
 const char* gameVersion();
 
+// Where the game keeps what it keeps, as the help names them.
+struct KeptFolders {
+    // The best results and the replays.
+    std::string games;
+    // The settings file.
+    std::string settings;
+};
+
 // Prints the help, the version or the problem of a command line whose action
 // is not Play, and returns the program's exit status: 0, or 2 for a refusal.
-// The help lists the player's own keys in `settings`.
-int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings = Settings());
+// The help lists the player's own keys in `settings` and the places in
+// force in `folders`.
+int answerWithoutPlaying(const CommandLine& commandLine, const Settings& settings = Settings(),
+                         const KeptFolders& folders = {});
 
 } // namespace zardavi

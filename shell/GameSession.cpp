@@ -9,11 +9,13 @@
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
 #include "shell/GameRecorder.h"
+#include "shell/HeldClock.h"
 #include "shell/KeyMap.h"
 #include "shell/PausableTime.h"
 #include "shell/TimerService.h"
 #include "shell/WakeUps.h"
 
+#include <optional>
 #include <utility>
 
 namespace zardavi {
@@ -66,6 +68,7 @@ private:
 
     private:
         Session& session_;
+        HeldClock::Hold moment_;
         bool open_;
     };
     Micros now() const { return time_.clock().now(); }
@@ -97,6 +100,11 @@ private:
     const Counter* draws_;
     const KeyMap* keyMap_;
     mutable GameRecorder recorder_;
+    // Each event is one moment of the game's time (see HeldClock), and so
+    // is the making of the game window's model: Timer3 starts and the
+    // record begins at that one moment.
+    HeldClock wall_;
+    std::optional<HeldClock::Hold> making_;
     PausableTime time_;
     TimerService timers_;
     WakeUps wakeUps_{timers_, time_};
@@ -121,7 +129,9 @@ Session::Session(Surroundings surroundings)
     , cues_(surroundings.cues)
     , draws_(surroundings.draws)
     , keyMap_(surroundings.keyMap)
-    , time_(surroundings.wallClock, surroundings.counter)
+    , wall_(surroundings.wallClock)
+    , making_(std::in_place, wall_)
+    , time_(wall_, surroundings.counter)
     , timers_(time_.clock(), surroundings.failures)
     , form1_(timers_, *this, *this, *this)
     , activation_([this] { run([this] { form1_.FormActivate(); }); })
@@ -142,11 +152,13 @@ Session::Session(Surroundings surroundings)
     });
     // The first game begins with the window's model, before its showing.
     recorder_.begin(now());
+    making_.reset();
 }
 
 Session::Entry::Entry(Session& session, RecordedEvent::Kind kind, bool flag, std::string_view key,
                       std::u32string_view text)
     : session_(session)
+    , moment_(session.wall_)
     , open_(!session.closed_)
 {
     if (!open_)
@@ -273,6 +285,9 @@ void Session::newGame()
 {
     if (closed_ || infoShown_)
         return;
+    // The old game's end, the new one's showing and its timers' restarts
+    // are one moment, as the record has them.
+    const HeldClock::Hold moment{wall_};
     const bool fromOutside = depth_ == 0;
     ++depth_;
     wakeUps_.catchUp();
@@ -311,6 +326,9 @@ bool Session::wake()
 {
     if (closed_)
         return false;
+    // The on-time test, a late tick's time and the record's entry: one
+    // moment, however long the handlers take.
+    const HeldClock::Hold moment{wall_};
     waking_ = true;
     ++depth_;
     const bool delivered = wakeUps_.wake();
@@ -326,6 +344,7 @@ bool Session::wake()
 
 int Session::catchUp()
 {
+    const HeldClock::Hold moment{wall_};
     if (closed_ || depth_ > 0)
         return wakeUps_.catchUp();
     // Recorded even when it delivers nothing: the catch-up that ends a game

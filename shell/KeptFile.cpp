@@ -1,6 +1,8 @@
 #include "shell/KeptFile.h"
 
 #include "shell/SystemError.h"
+#include "text/Translatable.h"
+#include "text/Translation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -51,18 +53,29 @@ private:
     int fd_;
 };
 
+// A text of this file's in the player's language, with its arguments.
+std::string said(const char* source, std::initializer_list<std::string_view> arguments = {})
+{
+    return withArguments(translated("KeptFile", source), arguments);
+}
+
+std::string cannotFollow(int error)
+{
+    return said(ZARDAVI_TEXT("KeptFile", "a link nem követhető: %1"), {systemErrorText(error)});
+}
+
 std::string kindOf(mode_t mode)
 {
-    return S_ISDIR(mode)                     ? "a folder"
-           : S_ISFIFO(mode)                  ? "a FIFO"
-           : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-           : S_ISSOCK(mode)                  ? "a socket"
-                                             : "something else";
+    return said(S_ISDIR(mode)                     ? ZARDAVI_TEXT("KeptFile", "mappa")
+                : S_ISFIFO(mode)                  ? ZARDAVI_TEXT("KeptFile", "FIFO")
+                : S_ISCHR(mode) || S_ISBLK(mode) ? ZARDAVI_TEXT("KeptFile", "eszköz")
+                : S_ISSOCK(mode)                  ? ZARDAVI_TEXT("KeptFile", "foglalat")
+                                                  : ZARDAVI_TEXT("KeptFile", "valami más"));
 }
 
 std::string notRegular(mode_t mode)
 {
-    return "not a regular file but " + kindOf(mode);
+    return said(ZARDAVI_TEXT("KeptFile", "nem közönséges fájl, hanem %1"), {kindOf(mode)});
 }
 
 std::string folderOf(const std::string& path)
@@ -156,22 +169,23 @@ Place placeOf(const std::string& path)
         // No file yet; a folder on the way that is not one is told when the
         // folders are made.
         if (errno != ENOENT && errno != ENOTDIR)
-            place.problem = "cannot look at it: " + systemErrorText(errno);
+            place.problem = said(ZARDAVI_TEXT("KeptFile", "nem nézhető meg: %1"), {systemErrorText(errno)});
         return place;
     }
     if (S_ISLNK(status.st_mode)) {
         if (::stat(path.c_str(), &status) != 0) {
-            place.problem =
-                errno == ENOENT ? "a symbolic link to nothing" : "cannot follow the link: " + systemErrorText(errno);
+            place.problem = errno == ENOENT ? said(ZARDAVI_TEXT("KeptFile", "semmire sem mutató szimbolikus link"))
+                                            : cannotFollow(errno);
             return place;
         }
         if (!S_ISREG(status.st_mode)) {
-            place.problem = "a symbolic link to " + kindOf(status.st_mode) + ", not to a regular file";
+            place.problem = said(ZARDAVI_TEXT("KeptFile", "a szimbolikus link nem közönséges fájlra mutat, hanem: %1"),
+                                 {kindOf(status.st_mode)});
             return place;
         }
         char* resolved = ::realpath(path.c_str(), nullptr);
         if (!resolved) {
-            place.problem = "cannot follow the link: " + systemErrorText(errno);
+            place.problem = cannotFollow(errno);
             return place;
         }
         place.file = resolved;
@@ -190,7 +204,7 @@ std::optional<std::string> makeFolders(const std::string& folder)
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST)
-            return "cannot make the folder " + part + ": " + systemErrorText(errno);
+            return said(ZARDAVI_TEXT("KeptFile", "a(z) %1 mappa nem hozható létre: %2"), {part, systemErrorText(errno)});
         if (slash == std::string::npos)
             return std::nullopt;
     }
@@ -262,7 +276,7 @@ KeptContents readKeptFile(const std::string& path, std::size_t maxBytes)
     }
     if (got > maxBytes) {
         kept.found = KeptContents::Found::TooLong;
-        kept.problem = "longer than " + std::to_string(maxBytes) + " bytes";
+        kept.problem = said(ZARDAVI_TEXT("KeptFile", "hosszabb %1 bájtnál"), {std::to_string(maxBytes)});
         return kept;
     }
     bytes.resize(got);
@@ -288,7 +302,7 @@ std::optional<std::string> keepFile(const std::string& path, std::string_view by
         temporary = folder + "/" + temporaryName(name);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || attempt == 100))
-            return "cannot make a new file in " + folder + ": " + systemErrorText(errno);
+            return said(ZARDAVI_TEXT("KeptFile", "nem hozható létre új fájl itt: %1: %2"), {folder, systemErrorText(errno)});
     }
     Descriptor file(fd);
     // Held until the file is closed: tells a later run's clean-up that the
@@ -300,18 +314,19 @@ std::optional<std::string> keepFile(const std::string& path, std::string_view by
         ::fchmod(file.get(), place.mode);
 
     auto failed = [&temporary](const char* step) {
-        const std::string problem = std::string(step) + ": " + systemErrorText(errno);
+        const std::string problem = said(step) + ": " + systemErrorText(errno);
         ::unlink(temporary.c_str());
         return problem;
     };
     if (!writeAll(file.get(), bytes))
-        return failed("cannot write");
+        return failed(ZARDAVI_TEXT("KeptFile", "nem írható"));
+    const char* const notOnDisk = ZARDAVI_TEXT("KeptFile", "nem írható ki a lemezre");
     if (::fsync(file.get()) != 0)
-        return failed("cannot write it to the disk");
+        return failed(notOnDisk);
     if (!file.close())
-        return failed("cannot write it to the disk");
+        return failed(notOnDisk);
     if (::rename(temporary.c_str(), place.file.c_str()) != 0)
-        return failed("cannot put the new file in place");
+        return failed(ZARDAVI_TEXT("KeptFile", "az új fájl nem tehető a helyére"));
     // The rename itself on the disk, as far as the file system allows.
     if (const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); directory.valid())
         ::fsync(directory.get());

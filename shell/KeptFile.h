@@ -48,8 +48,8 @@ struct KeptContents {
     };
     Found found = Found::Nothing;
     std::string bytes;
-    // For TooLong and Unreadable: why, in a few English words with the
-    // system's own reason.
+    // For TooLong and Unreadable: why, in a few words of the player's
+    // language with the system's own reason.
     std::string problem;
 };
 
@@ -57,8 +57,8 @@ struct KeptContents {
 KeptContents readKeptFile(const std::string& path, std::size_t maxBytes);
 
 // Replaces the file at PATH with BYTES, making its folder if need be. Gives
-// nothing on success; on failure why, in a few English words with the
-// system's own reason, and the file stays as it was.
+// nothing on success; on failure why, in a few words of the player's
+// language with the system's own reason, and the file stays as it was.
 std::optional<std::string> keepFile(const std::string& path, std::string_view bytes);
 
 // How old a temporary file must be before a later run takes it for one

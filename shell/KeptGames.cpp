@@ -2,6 +2,7 @@
 
 #include "shell/KeptFile.h"
 #include "shell/SystemError.h"
+#include "text/Translation.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -67,7 +68,7 @@ KeptGames::KeptGames(std::string folder, int speedPercent, std::function<void(co
 void KeptGames::write(const std::string& path, const std::string& bytes) const
 {
     if (const auto problem = keepFile(path, bytes))
-        say_(path + ": not saved: " + *problem);
+        say_(withArguments(translated("KeptGames", "%1: nem menthető: %2"), {path, *problem}));
 }
 
 std::optional<std::size_t> KeptGames::keep(const Replay& replay)
@@ -125,9 +126,11 @@ Results KeptGames::readForChange() const
             stamp += c;
     const std::string aside = path + ".bad-" + stamp;
     if (std::rename(path.c_str(), aside.c_str()) == 0)
-        say_(path + ": " + problem + "; kept as " + aside + ", counting afresh");
+        say_(withArguments(translated("KeptGames", "%1: %2; félretéve %3 néven, a számolás újrakezdődik"),
+                           {path, problem, aside}));
     else
-        say_(path + ": " + problem + "; cannot put it aside (" + systemErrorText(errno) + "), results not kept");
+        say_(withArguments(translated("KeptGames", "%1: %2; nem tehető félre (%3), az eredmények nem maradnak meg"),
+                           {path, problem, systemErrorText(errno)}));
     return {};
 }
 
@@ -155,9 +158,9 @@ std::variant<Replay, std::string> KeptGames::readReplayFile(const std::string& p
     const KeptContents kept = readKeptFile(path, kMostReplayBytes);
     switch (kept.found) {
     case KeptContents::Found::Nothing:
-        return std::string("no such file");
+        return translated("KeptGames", "nincs ilyen fájl");
     case KeptContents::Found::TooLong:
-        return std::string("longer than any replay the game writes");
+        return translated("ReplayFile", kLongerThanAnyReplay);
     case KeptContents::Found::Unreadable:
         return kept.problem;
     case KeptContents::Found::Contents:

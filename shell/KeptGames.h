@@ -34,7 +34,8 @@ public:
     // The replay of the fastest victory, if any is kept.
     std::optional<std::string> fastestReplay() const;
 
-    // A replay file read whole, or why not, in a few English words.
+    // A replay file read whole, or why not, in a few words of the player's
+    // language.
     static std::variant<Replay, std::string> readReplayFile(const std::string& path);
 
     // The present moment in UTC, as a replay's date has it (ISO 8601).

@@ -1,6 +1,7 @@
 #include "shell/Playback.h"
 
 #include "shell/GameRecorder.h"
+#include "text/Translation.h"
 
 #include <cstdio>
 
@@ -77,12 +78,15 @@ void Playback::step()
     clock_->now_ = event.at;
     play(event);
     if (readings_->ranOut()) {
-        departure_ = "at " + seconds(event.at) + " the game draws more random numbers than were recorded";
+        departure_ = withArguments(
+            translated("Playback", "%1-nál a játék több véletlen számot kér, mint amennyi a felvételben van"),
+            {seconds(event.at)});
         return;
     }
     while (nextCheck_ < record_.checks.size() && record_.checks[nextCheck_].afterEvent == next_) {
         if (record_.checks[nextCheck_].hash != GameRecorder::stateHash(session_->game())) {
-            departure_ = "at " + seconds(event.at) + " the game is no longer the one recorded";
+            departure_ =
+                withArguments(translated("Playback", "%1-nál a játék már nem a felvett"), {seconds(event.at)});
             return;
         }
         ++nextCheck_;

@@ -1,5 +1,9 @@
 #include "shell/ReplayFile.h"
 
+#include "shell/LineProblem.h"
+#include "text/Translatable.h"
+#include "text/Translation.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -259,11 +263,13 @@ std::string writeReplay(const Replay& replay)
 std::variant<Replay, std::string> readReplay(std::string_view text)
 {
     if (text.size() > kMostReplayBytes)
-        return std::string("longer than any replay the game writes");
+        return translated("ReplayFile", kLongerThanAnyReplay);
     Reader in(text);
     Replay replay;
     GameRecord& r = replay.record;
-    auto fail = [&in](const std::string& why) { return "line " + std::to_string(in.line()) + ": " + why; };
+    auto fail = [&in](const char* why, std::string_view argument = {}) {
+        return lineProblem(in.line(), "ReplayFile", why, argument);
+    };
     // Each header line: its name, then one value.
     auto header = [&](std::string_view name) -> std::optional<std::string_view> {
         if (!in.next() || in.field(0) != name || in.count() != 2)
@@ -272,20 +278,20 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
     };
 
     if (!in.next() || in.field(0) != "zardavi-replay" || in.count() != 2)
-        return fail("not a Zardavi replay");
+        return fail(ZARDAVI_TEXT("ReplayFile", "nem Zardavi-visszajátszás"));
     const auto format = number<int>(in.field(1), 1'000'000);
     if (!format || *format < 1)
-        return fail("not a Zardavi replay");
+        return fail(ZARDAVI_TEXT("ReplayFile", "nem Zardavi-visszajátszás"));
     if (*format > kReplayFormat)
-        return fail("made by a newer version of the game (format " + std::to_string(*format) + ")");
+        return fail(ZARDAVI_TEXT("ReplayFile", "a játék újabb változata írta (%1. formátum)"), std::to_string(*format));
 
     const auto game = header("game");
     if (!game || !printable(*game, 32))
-        return fail("expected the game's version");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a játék változata"));
     replay.header.gameVersion = std::string(*game);
     const auto date = header("date");
     if (!date || !printable(*date, 32))
-        return fail("expected the date");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a dátum"));
     replay.header.date = std::string(*date);
     const auto outcome = header("outcome");
     bool knownOutcome = false;
@@ -295,58 +301,59 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
             knownOutcome = true;
         }
     if (!knownOutcome)
-        return fail("expected how the game ended");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik, hogyan ért véget a játék"));
     const auto duration = header("duration");
     const auto durationValue = duration ? number<Micros>(*duration, kLongestGame) : std::nullopt;
     if (!durationValue)
-        return fail("expected the game's duration");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a játék hossza"));
     r.duration = *durationValue;
     const auto recorded = header("recorded");
     const auto recordedValue = recorded ? number<Micros>(*recorded, kLongestGame) : std::nullopt;
     if (!recordedValue || *recordedValue < r.duration)
-        return fail("expected how long the record goes on, no shorter than the game");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik, meddig tart a felvétel (a játéknál nem rövidebb)"));
     r.recorded = *recordedValue;
     const auto lives = header("lives");
     const auto livesValue = lives ? number<int>(*lives, 99) : std::nullopt;
     if (!livesValue)
-        return fail("expected the lives left");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a megmaradt életek száma"));
     r.livesLeft = *livesValue;
     const auto launches = header("launches");
     const auto launchesValue = launches ? number<int>(*launches, 1'000'000) : std::nullopt;
     if (!launchesValue)
-        return fail("expected the launches");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a kilövések száma"));
     r.launches = *launchesValue;
 
     const auto events = header("events");
     const auto eventCount = events ? number<std::size_t>(*events, kMostRecordedEvents) : std::nullopt;
     if (!eventCount)
-        return fail("expected the number of events, at most " + std::to_string(kMostRecordedEvents));
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik az események száma (legfeljebb %1)"),
+                    std::to_string(kMostRecordedEvents));
     Micros last = 0;
     for (std::size_t n = 0; n < *eventCount; ++n) {
         if (!in.next())
-            return fail("the replay ends before its events do");
+            return fail(ZARDAVI_TEXT("ReplayFile", "a visszajátszás előbb ér véget, mint az eseményei"));
         const std::string_view letter = in.field(0);
         std::optional<Kind> kind;
         for (const auto& [k, l] : kLetters)
             if (letter.size() == 1 && letter[0] == l)
                 kind = k;
         if (!kind)
-            return fail("an event the game never makes");
+            return fail(ZARDAVI_TEXT("ReplayFile", "a játékban nincs ilyen esemény"));
         const auto at = number<Micros>(in.field(1), kLongestGame);
         if (!at)
-            return fail("expected the event's time");
+            return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik az esemény ideje"));
         if (*at < last)
-            return fail("the time goes backwards");
+            return fail(ZARDAVI_TEXT("ReplayFile", "visszafelé halad az idő"));
         last = *at;
         RecordedEvent e{.at = *at, .kind = *kind};
         const bool flagged = *kind == Kind::Shown || *kind == Kind::Key || *kind == Kind::Paused;
         const bool input = *kind == Kind::Key || *kind == Kind::Typed;
         const std::size_t fields = 2 + (flagged ? 1 : 0) + (*kind == Kind::Key ? 2 : *kind == Kind::Typed ? 1 : 0);
         if (in.count() != fields)
-            return fail("an event of the wrong shape");
+            return fail(ZARDAVI_TEXT("ReplayFile", "rossz alakú esemény"));
         if (flagged) {
             if (in.field(2) != "0" && in.field(2) != "1")
-                return fail("an event of the wrong shape");
+                return fail(ZARDAVI_TEXT("ReplayFile", "rossz alakú esemény"));
             e.flag = in.field(2) == "1";
         }
         if (input) {
@@ -355,13 +362,13 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
             if (*kind == Kind::Key) {
                 const auto key = token(in.field(first));
                 if (!key)
-                    return fail("a key's name that is malformed");
+                    return fail(ZARDAVI_TEXT("ReplayFile", "hibás billentyűnév"));
                 entry.key = *key;
             }
             const auto bytes = token(in.field(*kind == Kind::Key ? first + 1 : first));
             const auto decoded = bytes ? fromUtf8(*bytes) : std::nullopt;
             if (!decoded)
-                return fail("a typed text that is malformed");
+                return fail(ZARDAVI_TEXT("ReplayFile", "hibás begépelt szöveg"));
             entry.text = *decoded;
             e.payload = static_cast<std::uint32_t>(r.inputs.size());
             r.inputs.push_back(std::move(entry));
@@ -369,41 +376,41 @@ std::variant<Replay, std::string> readReplay(std::string_view text)
         r.events.push_back(e);
     }
     if (r.recorded < last)
-        return fail("the record is shorter than its events");
+        return fail(ZARDAVI_TEXT("ReplayFile", "a felvétel rövidebb az eseményeinél"));
 
     const auto readings = header("readings");
     const auto readingCount = readings ? number<std::size_t>(*readings, kMostReadings) : std::nullopt;
     if (!readingCount)
-        return fail("expected the number of readings, at most " + std::to_string(kMostReadings));
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a mérések száma (legfeljebb %1)"), std::to_string(kMostReadings));
     for (std::size_t n = 0; n < *readingCount; ++n) {
         if (!in.next() || in.count() != 1)
-            return fail("expected a reading");
+            return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik egy mérés"));
         const auto value = number<std::uint64_t>(in.field(0), UINT64_MAX);
         if (!value)
-            return fail("expected a reading");
+            return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik egy mérés"));
         r.readings.push_back(*value);
     }
 
     const auto checks = header("checks");
     const auto checkCount = checks ? number<std::size_t>(*checks, r.events.size()) : std::nullopt;
     if (!checkCount)
-        return fail("expected the number of checks, at most one an event");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik az ellenőrzések száma (eseményenként legfeljebb egy)"));
     for (std::size_t n = 0; n < *checkCount; ++n) {
         if (!in.next() || in.count() != 2 || in.field(1).size() != 16)
-            return fail("expected a check");
+            return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik egy ellenőrzés"));
         const auto after = number<std::uint32_t>(in.field(0), static_cast<std::uint32_t>(r.events.size() - 1));
         std::uint64_t hash = 0;
         const auto [end, error] = std::from_chars(in.field(1).data(), in.field(1).data() + 16, hash, 16);
         if (!after || error != std::errc{} || end != in.field(1).data() + 16)
-            return fail("expected a check");
+            return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik egy ellenőrzés"));
         if (!r.checks.empty() && *after <= r.checks.back().afterEvent)
-            return fail("the checks are out of order");
+            return fail(ZARDAVI_TEXT("ReplayFile", "rossz sorrendben vannak az ellenőrzések"));
         r.checks.push_back({*after, hash});
     }
     if (!in.next() || in.field(0) != "end" || in.count() != 1)
-        return fail("expected the end of the replay");
+        return fail(ZARDAVI_TEXT("ReplayFile", "hiányzik a visszajátszás vége"));
     if (in.next() && !(in.count() == 1 && in.field(0).empty() && !in.next()))
-        return fail("more after the end of the replay");
+        return fail(ZARDAVI_TEXT("ReplayFile", "a visszajátszás vége után még van valami"));
     return replay;
 }
 

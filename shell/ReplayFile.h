@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shell/GameRecord.h"
+#include "text/Translatable.h"
 
 #include <cstddef>
 #include <string>
@@ -34,9 +35,14 @@ inline constexpr int kReplayFormat = 1;
 // The largest file read at all: well above the longest game a record holds.
 inline constexpr std::size_t kMostReplayBytes = 64u << 20;
 
+// Why a file longer than kMostReplayBytes is not read.
+inline constexpr const char* kLongerThanAnyReplay =
+    ZARDAVI_TEXT("ReplayFile", "hosszabb bármely visszajátszásnál, amelyet a játék ír");
+
 std::string writeReplay(const Replay& replay);
 
-// The replay, or why not, in a few English words with the line.
+// The replay, or why not, in a few words of the player's language with the
+// line.
 std::variant<Replay, std::string> readReplay(std::string_view text);
 
 } // namespace zardavi

@@ -1,5 +1,9 @@
 #include "shell/Results.h"
 
+#include "shell/LineProblem.h"
+#include "text/Translatable.h"
+#include "text/Translation.h"
+
 #include <algorithm>
 #include <charconv>
 #include <sstream>
@@ -101,7 +105,7 @@ std::string writeResults(const Results& results)
 std::variant<Results, std::string> readResults(std::string_view text)
 {
     if (text.size() > kMostResultsBytes)
-        return std::string("longer than any results file the game writes");
+        return translated("Results", "hosszabb bármely eredményfájlnál, amelyet a játék ír");
     Results results;
     int line = 0;
     std::size_t at = 0;
@@ -116,13 +120,15 @@ std::variant<Results, std::string> readResults(std::string_view text)
         ++line;
         return l;
     };
-    auto fail = [&line](const std::string& why) { return "line " + std::to_string(line) + ": " + why; };
+    auto fail = [&line](const char* why, std::string_view argument = {}) {
+        return lineProblem(static_cast<std::size_t>(line), "Results", why, argument);
+    };
 
     const auto first = next();
     if (!first || *first != "zardavi-results 1") {
         if (first && first->rfind("zardavi-results ", 0) == 0)
-            return fail("made by a newer version of the game");
-        return fail("not the game's results");
+            return fail(ZARDAVI_TEXT("Results", "a játék újabb változata írta"));
+        return fail(ZARDAVI_TEXT("Results", "nem a játék eredményei"));
     }
     const std::pair<const char*, int*> counts[] = {
         {"games", &results.games},           {"victories", &results.victories}, {"shot-down", &results.shotDown},
@@ -133,32 +139,32 @@ std::variant<Results, std::string> readResults(std::string_view text)
         const auto f = l ? fields(*l) : std::vector<std::string_view>{};
         const auto n = f.size() == 2 && f[0] == name ? number<int>(f[1], kMostGames) : std::nullopt;
         if (!n)
-            return fail(std::string("expected the count of ") + name);
+            return fail(ZARDAVI_TEXT("Results", "hiányzik a(z) %1 száma"), name);
         *value = *n;
     }
     for (;;) {
         const auto l = next();
         if (!l)
-            return fail("expected the end of the results");
+            return fail(ZARDAVI_TEXT("Results", "hiányzik az eredmények vége"));
         if (*l == "end")
             break;
         const auto f = fields(*l);
         if (f.size() != 6 || f[0] != "victory" || results.fastest.size() >= kFastestKept)
-            return fail("expected a victory or the end");
+            return fail(ZARDAVI_TEXT("Results", "győzelem vagy a vége hiányzik"));
         const auto time = number<Micros>(f[1], kLongestGame);
         const auto lives = number<int>(f[2], 99);
         const auto launches = number<int>(f[3], kMostGames);
         if (!time || !lives || !launches || !plain(f[4]) || !plain(f[5]))
-            return fail("a victory that is malformed");
+            return fail(ZARDAVI_TEXT("Results", "hibás győzelem"));
         if (!results.fastest.empty() && *time < results.fastest.back().time)
-            return fail("the victories are out of order");
+            return fail(ZARDAVI_TEXT("Results", "rossz sorrendben vannak a győzelmek"));
         results.fastest.push_back({*time, *lives, *launches, std::string(f[4]), std::string(f[5])});
     }
     if (at != text.size())
-        return fail("more after the end of the results");
+        return fail(ZARDAVI_TEXT("Results", "az eredmények vége után még van valami"));
     const long ended = static_cast<long>(results.victories) + results.shotDown + results.cityTaken + results.unfinished;
     if (ended != results.games || results.fastest.size() > static_cast<std::size_t>(results.victories))
-        return fail("counts that do not add up");
+        return fail(ZARDAVI_TEXT("Results", "nem egyeznek a számok"));
     return results;
 }
 

@@ -51,7 +51,7 @@ std::optional<std::string> SettingsFromFile::problem() const
 std::optional<std::string> saveSettingsFile(const std::string& path, const Settings& settings)
 {
     if (const auto problem = keepFile(path, writeSettings(settings)))
-        return withArguments(translated("SettingsFile", "%1: nem menthető (not saved: %2)"), {path, *problem});
+        return withArguments(translated("SettingsFile", "%1: nem menthető (%2)"), {path, *problem});
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
-// A system call's error in words any font of the game can show: the C
-// locale's English text, never a translation in a script the embedded fonts
-// lack.
+// A system call's error in the player's language: the game's own words for
+// those a player meets (a missing file, a full disk, no permission); any
+// other as the C library's English text, with its number. Never a
+// translation in a script the embedded fonts lack.
 #pragma once
 
 #include <string>

@@ -20,8 +20,9 @@ constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
 // for at a time: a new effect waits at most this long behind what was
 // written before it. While the music plays the stream never rests, and each
 // request is a wake-up of the sound thread: 10 ms a request keeps them to
-// a hundred a second, with 20 ms still in hand when one comes late.
-constexpr pa_usec_t kBufferMicros = 30000;
+// a hundred a second, with 30 ms still in hand when one comes late (20 ms
+// were not always enough with every other core of the machine busy).
+constexpr pa_usec_t kBufferMicros = 40000;
 constexpr pa_usec_t kRequestMicros = 10000;
 
 // Whether the server could be asked at all; its answer is not waited for.

@@ -48,9 +48,10 @@ wm_running() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_game BINARY: runs the game and sets GAME_WINDOW to its window.
+# start_game COMMAND...: runs the game (a binary, or a command that execs
+# one, such as taskset) and sets GAME_WINDOW to its window.
 start_game() {
-    "$1" >"$WORK/game.log" 2>&1 &
+    "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     GAME_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --class zardavi 2>/dev/null | head -n1)
     [ -n "$GAME_WINDOW" ] || fail "no game window appeared within 60 s: $(cat "$WORK/game.log")"

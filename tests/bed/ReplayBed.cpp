@@ -8,13 +8,27 @@
 
 namespace zardavi {
 
+namespace {
+
+// The bed's clock, starved as the choices say.
+VirtualClock starved(const std::function<Micros(BedDoing)>& starvation, const BedDoing& doing)
+{
+    VirtualClock clock;
+    if (starvation)
+        clock.setJumps([starvation, &doing] { return starvation(doing); });
+    return clock;
+}
+
+} // namespace
+
 ReplayBed::ReplayBed(std::uint64_t counterStart)
     : ReplayBed(BedChoices{.counterStart = counterStart})
 {
 }
 
 ReplayBed::ReplayBed(const BedChoices& choices)
-    : gameClock_(clock_, choices.settings.speed)
+    : clock_(starved(choices.starvation, doing_))
+    , gameClock_(clock_, choices.settings.speed)
     , counter_(gameClock_, choices.counterStart)
     , keyMap_(choices.settings)
     , session_(GameSession::make({.wallClock = gameClock_,
@@ -24,7 +38,16 @@ ReplayBed::ReplayBed(const BedChoices& choices)
                                   .cues = *this,
                                   .keyMap = &keyMap_}))
 {
+    doing_ = BedDoing::Other;
     session_->windowShown(false);
+}
+
+bool ReplayBed::SleptOn::wake()
+{
+    doing = BedDoing::Waking;
+    const bool delivered = session.wake();
+    doing = BedDoing::Other;
+    return delivered;
 }
 
 std::optional<Micros> ReplayBed::SleptOn::nextWake() const
@@ -38,7 +61,7 @@ std::optional<Micros> ReplayBed::SleptOn::nextWake() const
 void ReplayBed::advance(int ms)
 {
     if (!closed()) {
-        SleptOn timers{*session_, gameClock_};
+        SleptOn timers{*session_, gameClock_, doing_};
         clock_.advance(timers, ms);
     }
 }
@@ -72,15 +95,18 @@ bool ReplayBed::pressKey(std::string_view key, bool autoRepeat)
 {
     if (!session_->binds(key))
         return false;
+    std::string name(key);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (infoShown()) {
         // Its focused button: pressed by Space, not by the key's repeats.
-        std::string name(key);
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         if (name == "space" && !autoRepeat)
             closeInfo();
         return true;
     }
+    if (name == "f2")
+        doing_ = BedDoing::NewGame;
     session_->keyPressed(key, autoRepeat, U"");
+    doing_ = BedDoing::Other;
     return true;
 }
 

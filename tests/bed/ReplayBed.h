@@ -16,6 +16,7 @@
 #include "tests/bed/VirtualClock.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,10 +37,18 @@ struct RecordedGame {
     std::string finalState;
 };
 
+// What the bed is doing while the session reads the clock: making the
+// game, waking its timers, pressing F2, or anything else.
+enum class BedDoing { Making, Waking, NewGame, Other };
+
 // What a player may have chosen, for a bed that plays with it.
 struct BedChoices {
     std::uint64_t counterStart = 0;
     Settings settings = {};
+    // How far the clock moves on at each read of it, by what the bed is
+    // doing then: a machine so busy that the game loses its core between
+    // two reads. None by default, when a handler takes no time.
+    std::function<Micros(BedDoing)> starvation = {};
 };
 
 class ReplayBed final : private SilentFrontEnd, private FailureSink, private CueSink {
@@ -109,10 +118,13 @@ private:
         GameSession& session;
         const ScaledClock& gameClock;
         std::optional<Micros> nextWake() const;
-        bool wake() { return session.wake(); }
+        BedDoing& doing;
+        bool wake();
         int catchUp() { return session.catchUp(); }
     };
 
+    // Set before the clock, which reads it from the first moment.
+    BedDoing doing_ = BedDoing::Making;
     VirtualClock clock_;
     ScaledClock gameClock_;
     VirtualCounter counter_;

@@ -4,12 +4,25 @@
 #include "shell/Clock.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zardavi {
 
 class VirtualClock final : public Clock {
 public:
-    Micros now() const override { return now_; }
+    // A read may find the clock moved on, when the test starves the game
+    // (see setJumps).
+    Micros now() const override
+    {
+        if (jumps_)
+            now_ += jumps_();
+        return now_;
+    }
+
+    // How far the clock moves on at each read, as on a machine that takes
+    // the game's core away between two of them; none by default, when a
+    // handler takes no time. The driver's own sleeps do not read it.
+    void setJumps(std::function<Micros()> jumps) { jumps_ = std::move(jumps); }
 
     // Lets `ms` milliseconds pass as the real driver would see them: it
     // jumps to each of `timers`' wake-ups due by then (a WakeUps, or a game
@@ -28,7 +41,8 @@ public:
                 timers.wake();
                 continue;
             }
-            now_ = target;
+            // A starved wake-up may have carried the clock past the target.
+            now_ = std::max(now_, target);
             if (timers.catchUp() == 0)
                 break;
         }
@@ -42,8 +56,9 @@ public:
     long wakeUps() const { return wakeUps_; }
 
 private:
-    Micros now_ = 0;
+    mutable Micros now_ = 0;
     long wakeUps_ = 0;
+    std::function<Micros()> jumps_;
 };
 
 // The high-resolution counter as the bed sees it: virtual microseconds plus a

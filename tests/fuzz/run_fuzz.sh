@@ -35,7 +35,7 @@ if ! command -v clang++ >/dev/null ||
     exit 77
 fi
 
-clang++ "${flags[@]}" -I"$src" "$src/tests/fuzz/replay_reader_fuzz.cpp" "$src/shell/ReplayFile.cpp" \
+clang++ "${flags[@]}" -I"$src" "$src/tests/fuzz/replay_reader_fuzz.cpp" "$src/shell/ReplayFile.cpp" "$src/shell/LineProblem.cpp" "$src/text/Translation.cpp" \
     -o "$work/replay_reader_fuzz"
 
 # libFuzzer adds what it finds to its first corpus folder: a fresh copy each

@@ -1,6 +1,7 @@
 // The game window on the desktop: its place and size, which typed input
 // reaches the game, activation at the first showing, and the close paths.
 #include "app/GameWindow.h"
+#include "app/NoticeRooms.h"
 #include "app/QtShell.h"
 #include "game/Unit1.h"
 #include "shell/Activation.h"
@@ -385,9 +386,9 @@ TEST(QtShellTest, MSwitchesTheSoundShowsItAndRemembersIt)
     EXPECT_TRUE(shell.sound().muted());
     EXPECT_EQ(shell.notice().text(), QString::fromUtf8("Hang: ki"));
     EXPECT_TRUE(loadMuted(setting));
-    // Centred at the top of the scene, and gone after a moment.
-    EXPECT_NEAR(shell.notice().geometry().center().x(), SceneView::kSceneRect.center().x(), 1);
-    EXPECT_LT(shell.notice().geometry().top(), 40);
+    // In the top bar, in the room between the hits and the lives, and gone
+    // after a moment.
+    EXPECT_TRUE(kMomentRoom.room.contains(shell.notice().inScene()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.notice().isHidden(); }, 30 * Notice::kShownMillis));
 }
 
@@ -427,6 +428,20 @@ TEST(QtShellTest, TheEnemyDescendsInRealTime)
     // The first tick comes 100 ms after creation, then one every 10 to 50 ms:
     // some 400 ms for six, given all the time a busy machine may need.
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.session().game().Image3.top() - top >= 6; }, 10000));
+}
+
+// A replay watched looks like the game it shows: the window without a
+// frame, at the same place and size.
+TEST(WatchWindowTest, IsPlacedAndFramedAsTheGameWindow)
+{
+    QtShell shell;
+    shell.start();
+    ASSERT_TRUE(waitForKeyboard(shell.gameWindow()));
+    WatchWindow watch(Replay{}, QStringLiteral("none.zardavi-replay"), [] {});
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    EXPECT_EQ(watch.windowFlags(), shell.gameWindow().windowFlags());
+    EXPECT_EQ(watch.frameGeometry(), shell.gameWindow().frameGeometry());
 }
 
 } // namespace

@@ -319,6 +319,12 @@ TEST_F(GameWindowInput, EveryKeyQtDefinesActsOnlyThroughTheCharactersItCarriesOr
                 } else {
                     ASSERT_NO_FATAL_FAILURE(send(press, actingKeysOfPress(key, modifiers, autoRepeat, text, paused), trace));
                 }
+                // F3 opens the settings window, which holds the game while it
+                // is open; left, the game is as it was.
+                if (shell.settingsWindow().isVisible()) {
+                    ASSERT_TRUE(shell.session().paused()) << trace;
+                    shell.settingsWindow().reject();
+                }
                 ASSERT_EQ(shell.session().paused(), paused) << trace;
                 QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, autoRepeat);
                 ASSERT_NO_FATAL_FAILURE(send(release, U"", trace));
@@ -441,6 +447,11 @@ protected:
                 QCoreApplication::sendEvent(focused, &event);
         } else {
             QCoreApplication::sendEvent(focused, &event);
+        }
+        // F3 opens the settings over it; left, they give it the keyboard back.
+        if (shell.settingsWindow().isVisible()) {
+            shell.settingsWindow().reject();
+            ASSERT_TRUE(waitForKeyboard(*info)) << trace;
         }
         ASSERT_EQ(info->Memo1->toPlainText(), memo) << trace;
         ASSERT_FALSE(shell.closed()) << trace;

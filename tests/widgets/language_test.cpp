@@ -12,6 +12,11 @@
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/Translations.h"
 
+#include "shell/KeptGames.h"
+#include "shell/ReplayFile.h"
+#include "shell/Results.h"
+#include "shell/SystemError.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -23,9 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zardavi {
@@ -212,6 +219,25 @@ TEST_F(LanguageTest, TheResultsAndTheEndLineInEnglish)
     EXPECT_EQ(endLineFor(GameOutcome::Victory, 62'300'000, 0),
               QString::fromUtf8("Time: 1:02,3 – a new record!  ·  New game: F2"));
     EXPECT_EQ(endLineFor(GameOutcome::CityTaken, 0, std::nullopt), QStringLiteral("New game: F2"));
+}
+
+// The lines on standard error: a replay that cannot be watched, a results
+// file put aside and the system's reasons, in the language chosen.
+TEST_F(LanguageTest, TheRefusalsOfAReplayAndTheSystemsReasonsInEnglish)
+{
+    ASSERT_TRUE(chooseLanguage("en"));
+    const auto refusal = [](std::variant<Replay, std::string> read) { return std::get<std::string>(read); };
+    EXPECT_EQ(refusal(readReplay("")), "line 1: not a Zardavi replay");
+    EXPECT_EQ(refusal(readReplay("zardavi-replay 1\ngame 1\n")), "line 3: expected the date");
+    EXPECT_EQ(refusal(KeptGames::readReplayFile("/nonexistent/none.zardavi-replay")), "no such file");
+    EXPECT_EQ(std::get<std::string>(readResults("zardavi-results 1\ngames x\n")), "line 2: expected the count of games");
+    EXPECT_EQ(systemErrorText(ENOSPC), "the disk is full");
+    EXPECT_EQ(systemErrorText(EACCES), "permission denied");
+    const std::string rare = systemErrorText(ENOTSOCK);
+    EXPECT_EQ(rare.rfind("system error " + std::to_string(ENOTSOCK) + " (", 0), 0u) << rare;
+    ASSERT_TRUE(chooseLanguage("hu"));
+    EXPECT_EQ(refusal(readReplay("")), "1. sor: nem Zardavi-visszajátszás");
+    EXPECT_EQ(systemErrorText(ENOSPC), "megtelt a lemez");
 }
 
 TEST_F(LanguageTest, AnUnknownLanguageLeavesTheGameHungarian)

@@ -20,7 +20,7 @@ TEST(MoreKeys, ListsTheKeysUnderTheirTitleOneALine)
     TForm3 form{[] {}};
     // Each key is bound to its action by no-break spaces, shown as spaces.
     EXPECT_EQ(form.moreKeys()->text().replace(QChar(0xA0), u' ').split(u'\n'),
-              QStringList({"További billentyűk:", "' p ' : Szünet", "' m ' : Hang ki / be",
+              QStringList({"További billentyűk a játékban:", "' p ' : Szünet", "' m ' : Hang ki / be",
                            "' v ' : A leggyorsabb győzelem visszajátszása", "F2 : Új játék",
                            "F11 : Teljes képernyő", "F3 : Beállítások", "Nyilak : Irányítás", "Szóköz : Rakéta",
                            "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"}));

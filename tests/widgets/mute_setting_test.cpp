@@ -3,6 +3,7 @@
 // where the file should be (a FIFO, a link to a device) and a full disk are
 // met in a child process, so that a hang is a failure rather than a stuck
 // test, and a file size limit stays in the child.
+#include "shell/SystemError.h"
 #include "sound/MuteSetting.h"
 
 #include <QDir>
@@ -289,7 +290,7 @@ TEST(SaveMuted, OnAFullDiskSaysSoAndKeepsTheFileBefore)
     EXPECT_EQ(run.status, 0) << "said it saved";
     EXPECT_EQ(lines(run.said), 1) << run.said;
     EXPECT_NE(run.said.find(local(path)), std::string::npos) << "names the file: " << run.said;
-    EXPECT_NE(run.said.find(std::strerror(EFBIG)), std::string::npos) << "gives the reason: " << run.said;
+    EXPECT_NE(run.said.find(systemErrorText(EFBIG)), std::string::npos) << "gives the reason: " << run.said;
     EXPECT_EQ(contents(path), QByteArray("on\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sound")})
         << "the new file is taken away";

@@ -141,6 +141,21 @@ TEST_F(ShellInfoTest, ReturningAfterAVictoryResetsTheTextsButTheGameStaysOver)
     EXPECT_EQ(game.Image3.top(), top);
 }
 
+// F3, listed beside the memo, opens the settings over the information
+// window too; they give the keyboard back to it.
+TEST_F(ShellInfoTest, F3OpensTheSettingsOverItAndTheyGiveItBack)
+{
+    showInfo();
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F3);
+    ASSERT_TRUE(waitForKeyboard(shell.settingsWindow()));
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    ASSERT_TRUE(waitForKeyboard(info));
+    EXPECT_TRUE(info.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), info.Button1);
+    type(u' ');
+    EXPECT_TRUE(waitForKeyboard(shell.gameWindow()));
+}
+
 TEST_F(ShellInfoTest, F2StartsANewGameFromTheGameWindowOnly)
 {
     game.state.Hits = 10;

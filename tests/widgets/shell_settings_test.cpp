@@ -122,7 +122,7 @@ TEST_F(ShellSettingsTest, TheDesktopsRepeatIsTheDefault)
 // Only the end of a slowed game says its speed, and only until a game runs.
 TEST(SpeedNoteTest, AnEndingAtASlowerSpeedSaysItUntilTheNextGameRuns)
 {
-    QWidget window;
+    QtShell shell;
     const struct {
         GameOutcome outcome;
         int percent;
@@ -132,7 +132,7 @@ TEST(SpeedNoteTest, AnEndingAtASlowerSpeedSaysItUntilTheNextGameRuns)
         {GameOutcome::Victory, 100, false}, {GameOutcome::Quit, 50, false},    {GameOutcome::Abandoned, 50, false},
     };
     for (const auto& c : cases) {
-        SpeedNote note(&window);
+        SpeedNote note(shell.gameWindow().view());
         GameRecord record;
         record.outcome = c.outcome;
         note.gameRecorded(record, c.percent);

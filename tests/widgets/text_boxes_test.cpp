@@ -2,9 +2,13 @@
 // label no wider than the room the design leaves it (up to the next thing on
 // its row, or the window's edge; or as wide as the Hungarian, where the
 // design's own text takes more), the memo's lines within the memo, the boxes
-// beside it on a screen of the game's size, the settings window on one.
+// beside it on a screen of the game's size, the settings window on one; and
+// the game's own notices in the rooms the labels leave them.
 #include "app/Language.h"
+#include "app/NoticeRooms.h"
+#include "app/ResultsText.h"
 #include "app/SettingsWindow.h"
+#include "app/SpeedNote.h"
 #include "game/Messages.h"
 #include "info/BestResults.h"
 #include "info/MoreKeys.h"
@@ -13,6 +17,9 @@
 #include "scene/Scene.h"
 #include "screen/Fonts.h"
 #include "screen/LabelFonts.h"
+#include "screen/Notice.h"
+#include "screen/PictureSet.h"
+#include "screen/SceneView.h"
 #include "screen/PauseOverlay.h"
 #include "tests/widgets/Translations.h"
 
@@ -106,6 +113,74 @@ TEST_P(TextBoxesTest, EveryLabelTextFitsTheRoomTheDesignLeavesIt)
             const double room = std::max(roomFor(place, height), widthAt(font, hungarian, scale));
             EXPECT_LE(widthAt(font, translation, scale), room)
                 << shown.label << " at scale " << scale << ": \"" << translation.toStdString() << "\"";
+        }
+    }
+}
+
+// The counters' values at their widest.
+const LabelText kValueTexts[] = {{"Label1", "10", 0}, {"Label4", "10", 0}, {"Label7", "3", 0}};
+
+// The game's own notices, each with the room it stands in: what m, v, a
+// slowed game's end and a game's end say.
+struct NoticeText {
+    const NoticeRoom& room;
+    QString text;
+};
+
+std::vector<NoticeText> noticeTexts()
+{
+    std::vector<NoticeText> texts;
+    for (const char* source : {"Hang: ki", "Hang: be", "Még nincs megőrzött győzelem"})
+        texts.push_back({kMomentRoom, QCoreApplication::translate("QtShell", source)});
+    for (int percent : kSpeeds) {
+        if (percent != 100)
+            texts.push_back({kSpeedRoom, SpeedNote::speedText(percent)});
+    }
+    const Micros hour = 3'599'999'000;
+    for (GameOutcome outcome : {GameOutcome::Victory, GameOutcome::ShotDown, GameOutcome::CityTaken}) {
+        for (std::optional<std::size_t> place : {std::optional<std::size_t>(), std::optional<std::size_t>(0),
+                                                 std::optional<std::size_t>(4)})
+            texts.push_back({kEndLineRoom, endLineFor(outcome, hour, place)});
+    }
+    return texts;
+}
+
+TEST_P(TextBoxesTest, EveryNoticeStandsInItsRoomClearOfTheLabels)
+{
+    const Scene scene;
+    LabelFonts fonts;
+    const NoticeRoom* rooms[] = {&kMomentRoom, &kSpeedRoom, &kEndLineRoom};
+    std::vector<LabelText> labels(std::begin(kLabelTexts), std::end(kLabelTexts));
+    labels.insert(labels.end(), std::begin(kValueTexts), std::end(kValueTexts));
+    PictureSet pictures;
+    Scene shown;
+    SceneView view{shown, pictures};
+    for (double scale : kScales) {
+        SCOPED_TRACE(scale);
+        // Each room clear of every label with its widest text, and of the gauge.
+        for (const LabelText& text : labels) {
+            const CatalogueEntry& place = entry(text.label);
+            const Label& label = static_cast<const Label&>(*scene.find(text.label));
+            const QFont& font = fonts.get(label.fontName(), text.points ? text.points : label.fontSize()).font;
+            for (const QString& written : {QString::fromUtf8(text.text), QCoreApplication::translate("Form1", text.text)}) {
+                const QRectF box(place.box.left, place.box.top, widthAt(font, written, scale), QFontMetricsF(font).height());
+                for (const NoticeRoom* room : rooms)
+                    EXPECT_FALSE(room->room.intersects(box)) << text.label << " \"" << written.toStdString() << "\"";
+            }
+        }
+        const CatalogueEntry& gauge = entry("ProgressBar1");
+        for (const NoticeRoom* room : rooms)
+            EXPECT_FALSE(room->room.intersects(QRectF(gauge.box.left, gauge.box.top, gauge.box.width, gauge.box.height)));
+
+        // Each notice inside its room, as the view shows it at this scale.
+        view.resize(qRound(1024 * scale), qRound(768 * scale));
+        for (const NoticeText& notice : noticeTexts()) {
+            Notice shownNotice(view, notice.room.room, notice.room.textPixels);
+            shownNotice.showUntilHidden([&] { return notice.text; });
+            const QRectF box = shownNotice.inScene();
+            const QRectF room = notice.room.room.adjusted(-0.5, -0.5, 0.5, 0.5);
+            EXPECT_TRUE(room.contains(box)) << "\"" << notice.text.toStdString() << "\" stands at " << box.left() << ", "
+                                            << box.top() << ", " << box.width() << " x " << box.height();
         }
     }
 }

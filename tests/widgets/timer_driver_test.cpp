@@ -44,7 +44,7 @@ TEST(QtTimerDriver, AnArmingRefusedIsReportedOnceAndTriedAgain)
     for (const char32_t* keys : {U"d", U"a", U"f"})
         session->typed(keys);
     EXPECT_GE(tries, 2);
-    EXPECT_EQ(failures.texts, std::vector<std::string>{"Az időzítő nem indítható: Invalid argument"});
+    EXPECT_EQ(failures.texts, std::vector<std::string>{"Az időzítő nem indítható: érvénytelen érték"});
 }
 
 } // namespace

@@ -23,8 +23,8 @@ printf 'zardavi-replay 9\n' >"$BAD/newer.zardavi-replay"
 printf 'zardavi-replay 1\ngame 1.0.0\n' >"$BAD/cut.zardavi-replay"
 mkfifo "$BAD/fifo.zardavi-replay"
 
-# The refusals a watched replay can meet say the file and what is wrong,
-# without a display (none is set here).
+# The refusals a watched replay can meet say the file and what is wrong, in
+# the player's language, without a display (none is set here).
 # arguments | status | what standard output holds | what standard error holds
 while IFS='|' read -r arguments status out err; do
     read -ra args <<<"$arguments"
@@ -41,12 +41,24 @@ done <<EOF_CASES
 --version|0|zardavi $VERSION|
 --bogus|2||zardavi: *--bogus*
 -platform|2||zardavi: *-platform*
-extra|2||zardavi: extra: no such file
---watch $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: line 1: made by a newer version*
-$BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: *
+extra|2||zardavi: extra: nincs ilyen fájl
+--watch $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: 1. sor: a játék újabb változata írta*
+$BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: 3. sor: hiányzik a dátum
+--language en extra|2||zardavi: extra: no such file
+--language en --watch $BAD/newer.zardavi-replay|2||zardavi: $BAD/newer.zardavi-replay: line 1: made by a newer version*
+--language en $BAD/cut.zardavi-replay|2||zardavi: $BAD/cut.zardavi-replay: line 3: expected the date
 --watch $BAD/fifo.zardavi-replay|2||zardavi: $BAD/fifo.zardavi-replay: *
 --watch|2||zardavi: *--watch*
 EOF_CASES
+
+# The help names the folder and the file in force, where the XDG folders
+# move them.
+XDG_DATA_HOME=$BAD/data XDG_CONFIG_HOME=$BAD/config run --help
+case "$OUT" in *"$BAD/data/zardavi mappában"*"$BAD/config/zardavi/zardavi.conf fájlban"*) ;;
+    *) fail "the help does not name the folders in force: $OUT" ;; esac
+XDG_DATA_HOME=$BAD/data XDG_CONFIG_HOME=$BAD/config run --help --language en
+case "$OUT" in *"replays in"$'\n'"$BAD/data/zardavi,"$'\n'"its settings in $BAD/config/zardavi/zardavi.conf."*) ;;
+    *) fail "the English help does not name the folders in force: $OUT" ;; esac
 
 # Every option of the help is in each manual page's options section, and no
 # other.

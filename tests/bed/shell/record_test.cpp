@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,12 +33,13 @@ struct Original {
     std::vector<Look> looks;
 };
 
-// A game of random play, looked at after every step, ended with q.
-Original playGenerated(unsigned game)
+// A game of random play, looked at after every step, ended with q; on a
+// machine starved as `starvation` says.
+Original playGenerated(unsigned game, std::function<Micros(BedDoing)> starvation = {})
 {
     std::mt19937 random(game);
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    ReplayBed bed(random());
+    ReplayBed bed(BedChoices{.counterStart = random(), .starvation = std::move(starvation)});
     Original original;
     const char* keys[] = {"Left", "Right", "Up", "Down", "Space", "P", "F2", "F11", "M", "Esc"};
     const int steps = 200 + pick(300);
@@ -108,6 +111,72 @@ TEST(GameRecord, APlayedBackGameIsTheGameRecordedTickForTick)
     EXPECT_GT(looked, 4000);
 }
 
+// Where the played-back game of a record is not the original: its
+// departure, its last state or its own record; none when it holds.
+std::optional<std::string> replayDiffers(const RecordedGame& original)
+{
+    Watcher watcher;
+    Playback playback(original.record, watcher, watcher, noCues());
+    while (!playback.over())
+        playback.step();
+    if (playback.departure())
+        return *playback.departure();
+    if (stateText(playback.session().game()) != original.finalState)
+        return "its last state differs";
+    if (original.record.outcome == GameOutcome::Abandoned)
+        playback.session().newGame();
+    if (watcher.records.size() != 1 || watcher.records[0] != original.record)
+        return "its own record differs";
+    return std::nullopt;
+}
+
+// On a starved machine the game loses its core between two reads of the
+// clock, during a wake-up's handlers, the game's making or F2: each event
+// is one moment of the game's time all the same, and its record keeps the
+// moment the game used (the keys and the pauses too). Without starvation the clock stands still while a
+// handler runs, and no such fault can show.
+TEST(GameRecord, AGameStarvedOfItsCoreReplaysAsPlayed)
+{
+    struct Case {
+        const char* name;
+        // None: at every read, whatever the bed is doing.
+        std::optional<BedDoing> during;
+        // The chance of a jump at a read, in per mille, and the longest.
+        unsigned perMille;
+        Micros longest;
+    };
+    const Case cases[] = {
+        {"wake-ups", BedDoing::Waking, 20, 2000},
+        {"the making", BedDoing::Making, 1000, 20'000},
+        {"F2", BedDoing::NewGame, 500, 20'000},
+        {"every read", std::nullopt, 20, 2000},
+    };
+    constexpr unsigned kGames = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int records = 0, jumps = 0;
+        std::vector<std::string> departed;
+        for (unsigned game = 1; game <= kGames; ++game) {
+            std::mt19937 starving(game * 7919);
+            const Original original = playGenerated(game, [&](BedDoing doing) -> Micros {
+                if ((c.during && doing != *c.during) || starving() % 1000 >= c.perMille)
+                    return 0;
+                ++jumps;
+                return 1 + static_cast<Micros>(starving() % static_cast<unsigned>(c.longest));
+            });
+            for (std::size_t k = 0; k < original.records.size(); ++k, ++records) {
+                if (const auto differs = replayDiffers(original.records[k]))
+                    departed.push_back("game " + std::to_string(game) + " record " + std::to_string(k) + ": " +
+                                       *differs);
+            }
+        }
+        EXPECT_EQ(departed, std::vector<std::string>{}) << departed.size() << " of " << records << " records";
+        // The starvation must have reached what it claims to.
+        EXPECT_GE(jumps, static_cast<int>(kGames));
+        EXPECT_GT(records, static_cast<int>(kGames));
+    }
+}
+
 TEST(GameRecord, EveryKindOfEndingIsRecordedWithItsFigures)
 {
     ReplayBed bed(4711);
@@ -154,11 +223,11 @@ TEST(GameRecord, AReplayThatNoLongerPlaysAsRecordedSaysWhere)
     };
     const Case cases[] = {
         {"a check that does not hold", [](GameRecord& r) { r.checks[r.checks.size() / 2].hash ^= 1; },
-         "is no longer the one recorded"},
+         "a játék már nem a felvett"},
         {"a draw that differs", [](GameRecord& r) { r.readings[r.readings.size() / 2] += 977; },
-         "is no longer the one recorded"},
+         "a játék már nem a felvett"},
         {"draws missing", [](GameRecord& r) { r.readings.resize(r.readings.size() / 2); },
-         "draws more random numbers than were recorded"},
+         "több véletlen számot kér, mint amennyi a felvételben van"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,8 @@ TEST(ReplayFile, KeysAndTextsOfEveryKindSurvive)
     EXPECT_EQ(std::get<Replay>(read), replay);
 }
 
-// Each bad file is refused, and the line says where and what.
+// Each bad file is refused, and the line says where and what (in the
+// game's own language: the bed installs no translation).
 TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
 {
     const std::string good = writeReplay(sample());
@@ -92,21 +93,21 @@ TEST(ReplayFile, BadFilesAreRefusedWithTheLineAndWhy)
         const char* says;
     };
     const Case cases[] = {
-        {"empty", "", "line 1: not a Zardavi replay"},
-        {"another kind of file", "\x89PNG\r\n\x1a\n", "line 1: not a Zardavi replay"},
-        {"from a newer game", replaced("zardavi-replay 1", "zardavi-replay 2"), "line 1: made by a newer version of the game (format 2)"},
-        {"cut short in its events", good.substr(0, good.find("\nw ", good.size() / 4)), "the replay ends before its events do"},
-        {"cut short at the end", good.substr(0, good.size() - 4), "expected the end of the replay"},
-        {"more after the end", good + "w 5\n", "more after the end of the replay"},
-        {"a huge count of events", replaced("events " + std::to_string(events), "events 99999999999"), "line 9: expected the number of events"},
-        {"fewer events than counted", replaced("events " + std::to_string(events), "events " + std::to_string(events + 1)), "an event the game never makes"},
-        {"time going backwards", writeReplay(backwards), "the time goes backwards"},
-        {"an event the game never makes", replaced("\nw ", "\nz "), "an event the game never makes"},
-        {"a negative time", replaced("\nw ", "\nw -"), "expected the event's time"},
-        {"a malformed text", replaced(" :w", " :%FF"), "a typed text that is malformed"},
-        {"a cut escape", replaced(" :w", " :%F"), "a typed text that is malformed"},
-        {"an unknown ending", replaced("outcome quit", "outcome triumph"), "line 4: expected how the game ended"},
-        {"a check after no event", replaced("\nchecks ", "\nchecks 1\n999999999 0000000000000000\nchecks "), "expected"},
+        {"empty", "", "1. sor: nem Zardavi-visszajátszás"},
+        {"another kind of file", "\x89PNG\r\n\x1a\n", "1. sor: nem Zardavi-visszajátszás"},
+        {"from a newer game", replaced("zardavi-replay 1", "zardavi-replay 2"), "1. sor: a játék újabb változata írta (2. formátum)"},
+        {"cut short in its events", good.substr(0, good.find("\nw ", good.size() / 4)), "a visszajátszás előbb ér véget, mint az eseményei"},
+        {"cut short at the end", good.substr(0, good.size() - 4), "hiányzik a visszajátszás vége"},
+        {"more after the end", good + "w 5\n", "a visszajátszás vége után még van valami"},
+        {"a huge count of events", replaced("events " + std::to_string(events), "events 99999999999"), "9. sor: hiányzik az események száma"},
+        {"fewer events than counted", replaced("events " + std::to_string(events), "events " + std::to_string(events + 1)), "a játékban nincs ilyen esemény"},
+        {"time going backwards", writeReplay(backwards), "visszafelé halad az idő"},
+        {"an event the game never makes", replaced("\nw ", "\nz "), "a játékban nincs ilyen esemény"},
+        {"a negative time", replaced("\nw ", "\nw -"), "hiányzik az esemény ideje"},
+        {"a malformed text", replaced(" :w", " :%FF"), "hibás begépelt szöveg"},
+        {"a cut escape", replaced(" :w", " :%F"), "hibás begépelt szöveg"},
+        {"an unknown ending", replaced("outcome quit", "outcome triumph"), "4. sor: hiányzik, hogyan ért véget a játék"},
+        {"a check after no event", replaced("\nchecks ", "\nchecks 1\n999999999 0000000000000000\nchecks "), "hiányzik"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -78,15 +78,15 @@ TEST(ResultsFile, ReadsBackWhatIsWrittenAndRefusesWhatIsNot)
         return text.replace(text.find(from), from.size(), to);
     };
     const std::pair<std::string, std::string> bad[] = {
-        {"", "line 0: not the game's results"},
-        {replaced("zardavi-results 1", "zardavi-results 2"), "newer version"},
-        {replaced("games 4", "games 5"), "do not add up"},
-        {replaced("games 4", "games 99999999999"), "count of games"},
-        {replaced("victory 40000000", "victory 80000000"), "out of order"},
-        {replaced(" r40\n", " ../../.bashrc\n"), "malformed"},
-        {replaced("end\n", ""), "expected the end"},
-        {good + "more\n", "more after the end"},
-        {std::string(kMostResultsBytes + 1, 'x'), "longer than"},
+        {"", "0. sor: nem a játék eredményei"},
+        {replaced("zardavi-results 1", "zardavi-results 2"), "újabb változata"},
+        {replaced("games 4", "games 5"), "nem egyeznek a számok"},
+        {replaced("games 4", "games 99999999999"), "hiányzik a(z) games száma"},
+        {replaced("victory 40000000", "victory 80000000"), "rossz sorrendben"},
+        {replaced(" r40\n", " ../../.bashrc\n"), "hibás győzelem"},
+        {replaced("end\n", ""), "hiányzik az eredmények vége"},
+        {good + "more\n", "vége után még van valami"},
+        {std::string(kMostResultsBytes + 1, 'x'), "hosszabb bármely eredményfájlnál"},
     };
     for (const auto& [text, says] : bad) {
         SCOPED_TRACE(says);
@@ -149,7 +149,7 @@ TEST_F(DataFolder, ABadResultsFileIsPutAsideNotOverwritten)
     { std::ofstream(folder / "results") << "zardavi-results 1\ngames 3\nnot a count\n"; }
     kept.keep(game(GameOutcome::CityTaken, 10, "2027-01-02T10:00:00Z"));
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find("results: line 3: expected the count of victories; kept as "), std::string::npos)
+    EXPECT_NE(said[0].find("results: 3. sor: hiányzik a(z) victories száma; félretéve "), std::string::npos)
         << said[0];
     int aside = 0;
     for (const auto& entry : fs::directory_iterator(folder))
