@@ -11,6 +11,7 @@
 #include "records/ResultsText.h"
 #include "desktop/SettingsKey.h"
 #include "settings/CommandLine.h"
+#include "sound/MusicScore.h"
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
@@ -83,7 +84,7 @@ PadButtons padButtonsFor(const Settings& settings)
 QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder)
     : gameClock_(clock_, settings.speed)
     , keyMap_(settings)
-    , output_(kAppTitle, kDesktopFileName)
+    , output_(kAppTitle, kDesktopFileName, loadSystemPulse, musicScore())
     , sound_(output_, soundFor, sound.muted)
     , rememberMuteIn_(std::move(sound.rememberIn))
     , inFile_(settings)
@@ -102,6 +103,7 @@ QtShell::QtShell(SoundSetup sound, const Settings& settings, QString gamesFolder
                                                [this] { window_.view().paintIfDue(); }))
     , speedNote_(new SpeedNote(window_.view()))
 {
+    sound_.setVolumes({settings.music, settings.effects});
     frames_ = WaylandFrames::take(window_);
     if (frames_)
         window_.view().setPresenter([frames = frames_.get()](const QRegion& changed) { frames->present(changed); });
@@ -253,6 +255,7 @@ void QtShell::gameRecorded(const GameRecord& record)
 void QtShell::newGameBegun()
 {
     endLine_->hide();
+    sound_.newGame();
 }
 
 void QtShell::watchFastestVictory()
@@ -268,14 +271,13 @@ void QtShell::watchFastestVictory()
         notice_->showText(noVictoryYet);
         return;
     }
-    // The game waits, paused, while its best is watched.
+    // The game waits, paused, while its best is watched, to the music.
     session_->setPaused(true);
-    // The player's quit key on it quits the game, as on the game window,
-    // through the desktop's close, which acts as q does: the game, paused,
-    // is counted as any game quit is.
+    sound_.watchBegun();
     watch_ = std::make_unique<WatchWindow>(
         std::get<Replay>(std::move(read)), QString::fromStdString(*path),
         [this] {
+            sound_.watchEnded();
             QTimer::singleShot(0, &window_, [this] {
                 watch_.reset();
                 if (!closed())
@@ -283,12 +285,16 @@ void QtShell::watchFastestVictory()
             });
         },
         nullptr,
+        // The player's quit key on it quits the game, as on the game window,
+        // through the desktop's close, which acts as q does: the game, paused,
+        // is counted as any game quit is.
         [this](const QKeyEvent& key) {
             if (keyMap_.actionOf(keyEventName(key)) != KeyAction::Quit)
                 return false;
             window_.close();
             return true;
-        });
+        },
+        WatchMusic{[this](bool held) { sound_.watchPaused(held); }, [this](Cue cue) { sound_.watchCue(cue); }});
     watch_->move(window_.pos());
     watch_->show();
     watch_->activateWindow();
@@ -387,6 +393,7 @@ void QtShell::applySettings(const Settings& settings, const Settings& toKeep)
         gamepad_->setButtons(padButtonsFor(settings));
     pauseWhenAway_.setWanted(settings.pauseWhenInactive);
     sound_.setMuted(settings.muted);
+    sound_.setVolumes({settings.music, settings.effects});
     if (form3_) {
         showKeysInForce();
         if (form3_->isVisible())

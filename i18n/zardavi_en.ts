@@ -477,6 +477,10 @@ its settings in %2.
         <source>nem szól a hang, a játék hang nélkül megy tovább (no sound thread)</source>
         <translation>no sound, the game goes on without it (no sound thread)</translation>
     </message>
+    <message>
+        <source>a zene nem szól, a kotta hibás (no music: %1)</source>
+        <translation>no music, its score is faulty (%1)</translation>
+    </message>
 </context>
 <context>
     <name>QtShell</name>
@@ -1082,6 +1086,33 @@ its settings in %2.
     <message>
         <source>© Morvik. Minden jog fenntartva.</source>
         <translation>© Morvik. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeRows</name>
+    <message>
+        <source>Zene</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Hangeffektusok</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message>
+        <source>A játék alatt szóló zene hangereje; 0 %-nál nem szól. A szünetben megáll, a játék végén elhalkul.</source>
+        <translation>How loud the music under the game plays; at 0 % it is silent. It stops in the pause and fades out at the game's end.</translation>
+    </message>
+    <message>
+        <source>A kilövés, a találat, a robbanás és a többi hang ereje; amíg szólnak, a zene halkabb.</source>
+        <translation>How loud the launch, the hits, the explosions and the other sounds are; while they sound, the music is lower.</translation>
+    </message>
+    <message>
+        <source>A zene hangereje</source>
+        <translation>Music volume</translation>
+    </message>
+    <message>
+        <source>A hangeffektusok hangereje</source>
+        <translation>Sound effects volume</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,10 @@ a beállításokat a(z) %2 fájlban őrzi.
         <source>nem szól a hang, a játék hang nélkül megy tovább (no sound: %1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a zene nem szól, a kotta hibás (no music: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtShell</name>
@@ -1048,6 +1052,33 @@ a beállításokat a(z) %2 fájlban őrzi.
     </message>
     <message>
         <source>© Morvik. Minden jog fenntartva.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VolumeRows</name>
+    <message>
+        <source>Zene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hangeffektusok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A játék alatt szóló zene hangereje; 0 %-nál nem szól. A szünetben megáll, a játék végén elhalkul.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A kilövés, a találat, a robbanás és a többi hang ereje; amíg szólnak, a zene halkabb.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A zene hangereje</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hangeffektusok hangereje</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

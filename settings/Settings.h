@@ -75,6 +75,13 @@ struct Settings {
     // desktop's language.
     std::string language{kOwnLanguage};
     bool muted = false;
+    // The music's and the effects' volumes, in whole percent: the music
+    // under the effects, where it accompanies them without covering them.
+    int music = kDefaultMusic;
+    int effects = kDefaultEffects;
+
+    static constexpr int kDefaultMusic = 60;
+    static constexpr int kDefaultEffects = 100;
 
     Settings();
     const std::vector<std::string>& keysOf(KeyAction action) const { return keys[static_cast<std::size_t>(action)]; }

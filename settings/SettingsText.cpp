@@ -139,6 +139,15 @@ std::optional<int> readSpeed(std::string_view value)
     return speed;
 }
 
+std::optional<int> readPercent(std::string_view value)
+{
+    int percent = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
+    if (error != std::errc() || end != value.data() + value.size() || percent < 0 || percent > 100)
+        return std::nullopt;
+    return percent;
+}
+
 // "not hu or en", however many there are.
 std::string notALanguage()
 {
@@ -266,6 +275,12 @@ void Reader::entry(std::string_view name, std::string_view value)
         else
             problem(name, value, "not true or false");
         return;
+    } else if (group_ == kSound && (name == "music" || name == "effects")) {
+        if (const auto percent = readPercent(value))
+            (name == "music" ? settings.music : settings.effects) = *percent;
+        else
+            problem(name, value, "not a whole percent from 0 to 100");
+        return;
     }
     problem(name, value, "no such entry");
 }
@@ -324,6 +339,8 @@ std::string writeSettings(const Settings& settings)
         text += std::string(padActionEntry(action)) + "=" + keysText(settings.buttonsOf(action)) + "\n";
     text += "\n[sound]\n";
     text += std::string("muted=") + (settings.muted ? "true" : "false") + "\n";
+    text += "music=" + std::to_string(settings.music) + "\n";
+    text += "effects=" + std::to_string(settings.effects) + "\n";
     return text;
 }
 

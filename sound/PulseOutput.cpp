@@ -3,6 +3,7 @@
 #include "text/Translation.h"
 
 #include "sound/PulseLibrary.h"
+#include "sound/Score.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,9 +18,12 @@ const PulseLibrary* pulse = nullptr;
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, 48000, 1};
 // What the server holds ahead of the speaker, and how much of it it asks
 // for at a time: a new effect waits at most this long behind what was
-// written before it.
-constexpr pa_usec_t kBufferMicros = 20000;
-constexpr pa_usec_t kRequestMicros = 5000;
+// written before it. While the music plays the stream never rests, and each
+// request is a wake-up of the sound thread: 10 ms a request keeps them to
+// a hundred a second, with 30 ms still in hand when one comes late (20 ms
+// were not always enough with every other core of the machine busy).
+constexpr pa_usec_t kBufferMicros = 40000;
+constexpr pa_usec_t kRequestMicros = 10000;
 
 // Whether the server could be asked at all; its answer is not waited for.
 bool asked(pa_operation* operation)
@@ -50,11 +54,22 @@ std::string noSound(std::string_view why)
 
 } // namespace
 
-PulseOutput::PulseOutput(std::string appName, std::string iconName, LoadPulse load)
+PulseOutput::PulseOutput(std::string appName, std::string iconName, LoadPulse load, std::string_view score)
     : appName_(std::move(appName))
     , iconName_(std::move(iconName))
     , load_(load)
 {
+    if (score.empty())
+        return;
+    // Read on the game's thread, before the sound thread is there: the
+    // notes are all the music allocates.
+    auto read = readScore(score);
+    if (const auto* why = std::get_if<std::string>(&read))
+        std::fprintf(stderr, "zardavi: %s\n",
+                     withArguments(translated("PulseOutput", "a zene nem szól, a kotta hibás (no music: %1)"), {*why})
+                         .c_str());
+    else
+        mixer_.setScore(std::get<Score>(std::move(read)));
 }
 
 PulseOutput::~PulseOutput()
@@ -133,6 +148,43 @@ void PulseOutput::stop()
         return;
     Locked locked(loop_);
     mixer_.stop();
+}
+
+template <typename Change>
+void PulseOutput::changeMixer(const Change& change)
+{
+    // Before the first connection the sound thread is not there to race.
+    if (!loop_) {
+        change(mixer_);
+        return;
+    }
+    Locked locked(loop_);
+    change(mixer_);
+    if (link_ == Link::Ready && corked_ && mixer_.sounding())
+        uncork();
+}
+
+void PulseOutput::startMusic()
+{
+    changeMixer([](Mixer& mixer) { mixer.music().restart(); });
+}
+
+void PulseOutput::holdMusic(bool held)
+{
+    changeMixer([held](Mixer& mixer) { mixer.music().setHeld(held); });
+}
+
+void PulseOutput::fadeOutMusic()
+{
+    changeMixer([](Mixer& mixer) { mixer.music().fadeOut(); });
+}
+
+void PulseOutput::setVolumes(float music, float effects)
+{
+    changeMixer([music, effects](Mixer& mixer) {
+        mixer.music().setVolume(music);
+        mixer.setEffectsGain(effects);
+    });
 }
 
 void PulseOutput::connectInLoop(void* self)

@@ -8,6 +8,9 @@
 // game's thread. The game's thread only takes the main loop's lock for as
 // long as it takes to start an effect: the loop releases it while it waits.
 //
+// While the music plays the stream runs; it is the mixer's too, so the
+// music's changes take the same lock as an effect.
+//
 // After about a second of silence the stream is corked and its buffer
 // dropped: the server asks for nothing more and the thread sleeps until the
 // next effect. No server, a refused connection, one that goes away or a
@@ -24,6 +27,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zardavi {
 
@@ -33,7 +37,10 @@ public:
 
     // Names the stream for the desktop's volume control; connects nothing,
     // and loads the library (through LOAD) only at the first connection.
-    PulseOutput(std::string appName, std::string iconName, LoadPulse load = loadSystemPulse);
+    // SCORE is the music's text (sound/Score.h), read at once: a fault in
+    // it is one line on standard error, and no music.
+    PulseOutput(std::string appName, std::string iconName, LoadPulse load = loadSystemPulse,
+                std::string_view score = {});
     ~PulseOutput() override;
     PulseOutput(const PulseOutput&) = delete;
     PulseOutput& operator=(const PulseOutput&) = delete;
@@ -44,6 +51,10 @@ public:
     void play(std::span<const std::int16_t> sound) override;
     // Silences every sounding effect.
     void stop() override;
+    void startMusic() override;
+    void holdMusic(bool held) override;
+    void fadeOutMusic() override;
+    void setVolumes(float music, float effects) override;
 
 private:
     static void connectInLoop(void* self);
@@ -61,6 +72,10 @@ private:
     // False when the stream refused it and is lost.
     bool write(std::size_t bytes);
     void uncork();
+    // Runs `change` on the mixer, with the loop's lock once there is a loop,
+    // and wakes the stream if the mixer now has something to say.
+    template <typename Change>
+    void changeMixer(const Change& change);
     // A stream call was refused: the stream is as good as gone, and one left
     // unfed or still corked would fall silent for good, so it is lost like a
     // connection that went away. Always false.

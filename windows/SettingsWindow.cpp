@@ -8,6 +8,7 @@
 #include "settings/SettingsWords.h"
 
 #include "desktop/Language.h"
+#include "windows/VolumeRows.h"
 #include "settings/Languages.h"
 
 #include <QCheckBox>
@@ -56,6 +57,10 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     , language_(new QComboBox)
     , pause_(new QCheckBox)
     , mute_(new QCheckBox)
+    , volumes_(new VolumeRows([this](int music, int effects) {
+        settings_.music = music;
+        settings_.effects = effects;
+    }))
     , defaultKeys_(new QPushButton)
     , save_(new QPushButton)
     , answer_(new QLabel)
@@ -166,6 +171,8 @@ SettingsWindow::SettingsWindow(std::function<void(const Settings&)> chosen, QWid
     right->addSpacing(12);
     right->addWidget(mute_);
     right->addWidget(explanation(SettingsWords::kMutedMeans));
+    right->addSpacing(12);
+    right->addWidget(volumes_);
     right->addStretch(1);
     connect(steering_, &QComboBox::currentIndexChanged, this,
             [this](int index) { settings_.steering = index == 1 ? Steering::Steady : Steering::Desktop; });
@@ -250,6 +257,7 @@ void SettingsWindow::showWith(const Settings& current, bool resumesGame)
     speed_->setCurrentIndex(std::max(0, speed_->findData(current.speed)));
     pause_->setChecked(current.pauseWhenInactive);
     mute_->setChecked(current.muted);
+    volumes_->show(current.music, current.effects);
     // Over the game, which stands still behind it; the game window takes
     // no keys meanwhile.
     setWindowModality(Qt::WindowModal);

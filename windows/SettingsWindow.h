@@ -27,6 +27,10 @@ class QLabel;
 class QPushButton;
 
 namespace zardavi {
+class VolumeRows;
+}
+
+namespace zardavi {
 
 class FocusMark;
 
@@ -65,6 +69,7 @@ public:
     QComboBox* languageBox() const { return language_; }
     QCheckBox* pauseBox() const { return pause_; }
     QCheckBox* muteBox() const { return mute_; }
+    VolumeRows* volumeRows() const { return volumes_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +119,7 @@ private:
     QComboBox* language_;
     QCheckBox* pause_;
     QCheckBox* mute_;
+    VolumeRows* volumes_;
     QPushButton* defaultKeys_;
     QPushButton* save_;
     QLabel* answer_;

@@ -22,7 +22,7 @@ constexpr double kBannerFromTop = 730;
 } // namespace
 
 WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent,
-                         Quits quits)
+                         Quits quits, WatchMusic music)
     // Placed and framed as the game window is: a replay looks like the game
     // it shows.
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -30,6 +30,7 @@ WatchWindow::WatchWindow(Replay replay, QString name, std::function<void()> clos
     , name_(std::move(name))
     , closed_(std::move(closed))
     , quits_(std::move(quits))
+    , music_(std::move(music))
     , playback_(std::make_unique<Playback>(replay_.record, static_cast<FrontEnd&>(static_cast<SilentFrontEnd&>(*this)),
                                            static_cast<FailureSink&>(*this), static_cast<CueSink&>(*this)))
     , view_(new SceneView(playback_->session().game(), pictures_, this))
@@ -100,13 +101,19 @@ void WatchWindow::setPaused(bool paused)
         clock_.restart();
         playDue();
     }
-    pause_->setVisible(paused_ || gamePaused_);
+    showPaused();
 }
 
 void WatchWindow::pausedChanged(bool paused)
 {
     gamePaused_ = paused;
+    showPaused();
+}
+
+void WatchWindow::showPaused()
+{
     pause_->setVisible(paused_ || gamePaused_);
+    music_.held(paused_ || gamePaused_);
 }
 
 void WatchWindow::keyPressEvent(QKeyEvent* event)

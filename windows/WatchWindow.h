@@ -27,16 +27,25 @@
 
 namespace zardavi {
 
+// What a replay tells whoever plays the music over it: when it stands still
+// (the watcher's pause or the recorded game's) and its cues, of which only
+// the end is heard, as the music's fade.
+struct WatchMusic {
+    std::function<void(bool held)> held = [](bool) {};
+    std::function<void(Cue)> cue = [](Cue) {};
+};
+
 class WatchWindow final : public QWidget, private SilentFrontEnd, private FailureSink, private CueSink {
 public:
     // `name` is the replay's file, for the line that says where a replay
-    // departs. `closed` runs when the window closes. `quits`, when given,
+    // departs. `closed` runs when the window closes; `music` hears of its
+    // pauses and cues. `quits`, when given,
     // is asked first of every key but p and Escape, and tells whether it
     // took the key to quit: over a game (v), the player's quit key quits
     // the game from either window.
     using Quits = std::function<bool(const QKeyEvent&)>;
     WatchWindow(Replay replay, QString name, std::function<void()> closed, QWidget* parent = nullptr,
-                Quits quits = {});
+                Quits quits = {}, WatchMusic music = {});
     ~WatchWindow() override;
 
     bool paused() const { return paused_; }
@@ -62,13 +71,15 @@ private:
     void pausedChanged(bool paused) override;
     // A failure in the played-back game is the watcher's to hear of, once.
     void report(const std::string& text) override;
-    // Its cues are not heard: the replay is watched in silence.
-    void cue(Cue) override {}
+    // Its effects are not heard: only the music plays over a replay.
+    void cue(Cue cue) override { music_.cue(cue); }
+    void showPaused();
 
     Replay replay_;
     QString name_;
     std::function<void()> closed_;
     Quits quits_;
+    WatchMusic music_;
     std::unique_ptr<Playback> playback_;
     PictureSet pictures_;
     SceneView* view_;

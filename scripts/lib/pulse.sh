@@ -23,8 +23,11 @@ stop_sound() {
 }
 trap 'stop_sound; cleanup' EXIT
 
+# PULSE_LOG_LEVEL, when set, is the server's (debug shows each stream's
+# underruns).
 start_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+        ${PULSE_LOG_LEVEL:+--log-level=$PULSE_LOG_LEVEL} \
         -L "module-native-protocol-unix socket=$PULSE_DIR/native auth-anonymous=1" \
         -L "module-null-sink sink_name=zardavi_test rate=$RATE channels=1 format=s16le" \
         >>"$WORK/server.log" 2>&1 &

@@ -8,6 +8,7 @@
 #include "game/Unit1.h"
 #include "settings/SettingsFile.h"
 #include "tests/widgets/Keyboard.h"
+#include "windows/VolumeRows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -314,6 +316,11 @@ TEST_F(SettingsWindowTest, TheOtherSettingsSaveAndAreInForceAtOnce)
     press(Qt::Key_Down);
     window.pauseBox()->setFocus();
     pressFocused();
+    // The volumes from the keyboard: ten down, then one.
+    window.volumeRows()->musicSlider()->setFocus();
+    press(Qt::Key_PageDown);
+    window.volumeRows()->effectsSlider()->setFocus();
+    press(Qt::Key_Left);
     window.saveButton()->setFocus();
     pressFocused();
     const SettingsFromFile kept = loadSettingsFile(path.toStdString());
@@ -322,6 +329,9 @@ TEST_F(SettingsWindowTest, TheOtherSettingsSaveAndAreInForceAtOnce)
     EXPECT_TRUE(kept.settings.pauseWhenInactive);
     EXPECT_FALSE(kept.settings.muted) << "the sound was off for this run alone (--mute), not by the file";
     EXPECT_TRUE(shell.sound().muted()) << "and stays off for the rest of it";
+    EXPECT_EQ(kept.settings.music, Settings::kDefaultMusic - 10);
+    EXPECT_EQ(kept.settings.effects, Settings::kDefaultEffects - 1);
+    EXPECT_EQ(shell.sound().volumes().music, Settings::kDefaultMusic - 10);
     EXPECT_TRUE(shell.steadySteering().steady());
     EXPECT_TRUE(shell.pauseWhenAway().wanted());
 }

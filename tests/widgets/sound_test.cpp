@@ -4,6 +4,8 @@
 // filled without allocating, and a stream that refuses a call heard of once.
 #include "sound/PulseOutput.h"
 #include "sound/Sound.h"
+#include "sound/MusicScore.h"
+#include "settings/Settings.h"
 #include "tests/widgets/FakePulse.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +57,24 @@ public:
     void connect() override { log += "connect "; }
     void play(std::span<const std::int16_t> sound) override { log += "play" + std::to_string(sound[0]) + " "; }
     void stop() override { log += "stop "; }
+    // The music's changes, the hold only when it changes.
+    void startMusic() override { music += "top "; }
+    void holdMusic(bool held) override
+    {
+        if (held != held_)
+            music += held ? "hold " : "run ";
+        held_ = held;
+    }
+    void fadeOutMusic() override { music += "fade "; }
+    void setVolumes(float musicGain, float effectsGain) override
+    {
+        music += "volumes " + std::to_string(musicGain) + " " + std::to_string(effectsGain) + " ";
+    }
     std::string log;
+    std::string music;
+
+private:
+    bool held_ = true;
 };
 
 enum class Step { Start, Mute, Unmute, Silence, Resume, Launch, Explode };
@@ -110,6 +129,76 @@ TEST_P(SoundCues, ReachTheOutputOnlyWhenHeard)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SoundCues, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+enum class Moment { Start, Pause, Resume, Mute, Unmute, Won, Lost, NewGame, Watch, WatchPause, WatchGoOn, WatchWon, WatchEnd };
+
+struct MusicCase {
+    const char* name;
+    std::vector<Moment> moments;
+    std::string music;
+};
+
+using M = Moment;
+const MusicCase kMusicCases[] = {
+    {"StartsWithTheFirstFrame", {M::Start}, "top run "},
+    {"HoldsInThePauseAndGoesOnAfter", {M::Start, M::Pause, M::Resume}, "top run hold run "},
+    {"HoldsWhileMuted", {M::Start, M::Mute, M::Unmute}, "top run hold run "},
+    {"StartedMutedWaitsForTheUnmute", {M::Mute, M::Start, M::Unmute}, "top run "},
+    {"FadesAtTheEndEitherWay", {M::Start, M::Won, M::NewGame, M::Lost}, "top run fade top fade "},
+    {"StartsAgainWithANewGame", {M::Start, M::Lost, M::NewGame}, "top run fade top "},
+    {"PausedGameStillHeldAfterF2", {M::Start, M::Pause, M::NewGame, M::Resume}, "top run hold top run "},
+    // v pauses the game, then the replay plays the music from its top.
+    {"AReplayPlaysItsOwn",
+     {M::Start, M::Pause, M::Watch, M::WatchPause, M::WatchGoOn, M::WatchWon, M::WatchEnd, M::Resume},
+     "top run hold top run hold run fade top hold run "},
+    {"AReplayOfAnEndedGameLeavesItSilent", {M::Start, M::Lost, M::Pause, M::Watch, M::WatchEnd},
+     "top run fade hold top run fade hold "},
+    {"MutedAReplayIsSilentToo", {M::Start, M::Mute, M::Pause, M::Watch}, "top run hold top "},
+};
+
+void PrintTo(const MusicCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SoundMusic : public testing::TestWithParam<MusicCase> {};
+
+TEST_P(SoundMusic, FollowsTheGame)
+{
+    const MusicCase& c = GetParam();
+    RecordingOutput output;
+    Sound sound(output, effectFor, false);
+    CueSink& sink = sound;
+    for (Moment moment : c.moments) {
+        switch (moment) {
+        case M::Start: sound.start(); break;
+        case M::Pause: sound.setSilenced(true); break;
+        case M::Resume: sound.setSilenced(false); break;
+        case M::Mute: sound.setMuted(true); break;
+        case M::Unmute: sound.setMuted(false); break;
+        case M::Won: sink.cue(Cue::CitySaved); break;
+        case M::Lost: sink.cue(Cue::CityFallen); break;
+        case M::NewGame: sound.newGame(); break;
+        case M::Watch: sound.watchBegun(); break;
+        case M::WatchPause: sound.watchPaused(true); break;
+        case M::WatchGoOn: sound.watchPaused(false); break;
+        case M::WatchWon: sound.watchCue(Cue::CitySaved); break;
+        case M::WatchEnd: sound.watchEnded(); break;
+        }
+    }
+    EXPECT_EQ(output.music, c.music);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundMusic, testing::ValuesIn(kMusicCases),
+                         [](const testing::TestParamInfo<MusicCase>& info) { return info.param.name; });
+
+TEST(SoundVolumes, PercentsAreGainsSquared)
+{
+    EXPECT_EQ(gainOf(100), 1.0F);
+    EXPECT_EQ(gainOf(0), 0.0F);
+    EXPECT_FLOAT_EQ(gainOf(50), 0.25F);
+    EXPECT_EQ(gainOf(250), 1.0F);
+}
 
 // A tenth of a second at 48 kHz, never silent.
 const std::vector<std::int16_t> kEffect(4800, 1000);
@@ -166,6 +255,37 @@ TEST_F(PulseStream, TheServersRequestsAreFilledWithoutAllocating)
     ASSERT_GE(heard.size(), kEffect.size());
     EXPECT_TRUE(std::equal(kEffect.begin(), kEffect.end(), heard.begin()));
     EXPECT_EQ(nonSilent(heard), static_cast<long>(kEffect.size()));
+}
+
+// The music keeps the stream running, rendered as it plays with nothing
+// allocated; held, or at no volume, the stream rests again as before.
+TEST_F(PulseStream, TheMusicIsRenderedWithoutAllocatingAndRestsWhenHeldOrSilent)
+{
+    output.emplace("Zardavi", "zardavi", fake_pulse::library, musicScore());
+    output->connect();
+    server.runLoop();
+    server.contextBecomes(PA_CONTEXT_READY);
+    server.streamBecomes(PA_STREAM_READY);
+    output->setVolumes(gainOf(Settings::kDefaultMusic), 1);
+    output->startMusic();
+    output->holdMusic(false);
+    EXPECT_FALSE(server.corked());
+    const long before = allocations;
+    for (std::size_t asked = 0; asked < 3 * 48000 * 2; asked += kRequest)
+        server.asks(kRequest);
+    EXPECT_EQ(allocations - before, 0);
+    EXPECT_FALSE(server.corked()) << "corked while the music plays";
+    EXPECT_GT(nonSilent(server.heard()), 48000);
+    for (const auto rest : {+[](PulseOutput& o) { o.holdMusic(true); },
+                            +[](PulseOutput& o) { o.setVolumes(0, 1); }}) {
+        rest(*output);
+        for (std::size_t asked = 0; asked < 2 * 48000 * 2 && !server.corked(); asked += kRequest)
+            server.asks(kRequest);
+        EXPECT_TRUE(server.corked()) << "not at rest a second after the music fell silent";
+        output->setVolumes(gainOf(Settings::kDefaultMusic), 1);
+        output->holdMusic(false);
+        EXPECT_FALSE(server.corked()) << "the music did not wake the stream";
+    }
 }
 
 struct Refusal {

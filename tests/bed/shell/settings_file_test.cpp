@@ -32,6 +32,7 @@ TEST(SettingsText, NoEntriesAreTheDesignsGame)
     EXPECT_FALSE(Settings().pauseWhenInactive);
     EXPECT_EQ(Settings().language, "hu");
     EXPECT_FALSE(Settings().muted);
+    EXPECT_LT(Settings().music, Settings().effects);
 }
 
 TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
@@ -51,7 +52,9 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
                                                  "launch=b x\n"
                                                  "info=Y\n"
                                                  "[sound]\n"
-                                                 "muted=true");
+                                                 "muted=true\n"
+                                                 "music= 0\n"
+                                                 "effects=35");
     EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
     const Settings& settings = reading.settings;
     EXPECT_EQ(settings.keysOf(KeyAction::Forward), (Keys{"I", "Up"}));
@@ -63,6 +66,8 @@ TEST(SettingsText, EveryEntryReadsAsWrittenByHand)
     EXPECT_TRUE(settings.pauseWhenInactive);
     EXPECT_EQ(settings.language, "en");
     EXPECT_TRUE(settings.muted);
+    EXPECT_EQ(settings.music, 0);
+    EXPECT_EQ(settings.effects, 35);
     EXPECT_EQ(settings.buttonsOf(PadAction::Launch), (Keys{"B", "X"}));
     EXPECT_EQ(settings.buttonsOf(PadAction::Info), (Keys{"Y"}));
     EXPECT_EQ(settings.buttonsOf(PadAction::Pause), (Keys{"Start"}));
@@ -77,6 +82,8 @@ TEST(SettingsText, WrittenSettingsReadBackTheSame)
     settings.speed = 75;
     settings.language = "en";
     settings.muted = true;
+    settings.music = 100;
+    settings.effects = 7;
     settings.buttonsOf(PadAction::Pause) = {"Y", "Back"};
     settings.buttonsOf(PadAction::Info) = {"X"};
     const SettingsReading reading = readSettings(writeSettings(settings));
@@ -103,6 +110,10 @@ const BadEntry kBadEntries[] = {
     {"SpeedWithJunk", "[game]\nspeed=50%\n", "game/speed=50% (not 100, 75 or 50)"},
     {"Pause", "[game]\npauseWhenInactive=yes\n", "game/pauseWhenInactive=yes (not true or false)"},
     {"Muted", "[sound]\nmuted=1\n", "sound/muted=1 (not true or false)"},
+    {"MusicPastAHundred", "[sound]\nmusic=101\n", "sound/music=101 (not a whole percent from 0 to 100)"},
+    {"MusicWithItsSign", "[sound]\nmusic=40%\n", "sound/music=40% (not a whole percent from 0 to 100)"},
+    {"EffectsNegative", "[sound]\neffects=-5\n", "sound/effects=-5 (not a whole percent from 0 to 100)"},
+    {"EffectsAFraction", "[sound]\neffects=50.5\n", "sound/effects=50.5 (not a whole percent from 0 to 100)"},
     {"LanguageUnknown", "[game]\nlanguage=de\n", "game/language=de (not hu or en)"},
     {"LanguageAsTheDesktopWritesIt", "[game]\nlanguage=en_GB.UTF-8\n", "game/language=en_GB.UTF-8 (not hu or en)"},
     {"UnknownEntry", "[sound]\nvolume=3\n", "sound/volume=3 (no such entry)"},
