@@ -36,6 +36,12 @@ export async function loadGame(options = {}) {
         // A key pressed while one is awaited: [state, what the window says].
         settingsKey: (name) => call("zardavi_settings_key", name).split("\t"),
         defaultKeys: () => m._zardavi_default_keys(),
+        // The pad's buttons as chosen there, [index, row, buttons], and one
+        // pad action's awaited; the window open or not (the pad's then).
+        settingsButtons: () => text(m._zardavi_settings_buttons()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t")),
+        awaitButton: (index) => text(m._zardavi_await_button(index)),
+        settingsShown: (shown) => m._zardavi_settings_shown(shown ? 1 : 0),
         saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
             ["string", "string", "number", "number", "number"],
             [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),

@@ -99,6 +99,8 @@ function heard(outbox) {
             showInfo();
         else if (what === "settings")
             showSettings();
+        else if (what === "settings-button")
+            buttonSaid(argument.split("\t"));
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -137,7 +139,7 @@ function showSettings() {
     rows.replaceChildren();
     let select = null;
     for (const [kind, ...fields] of game.settingsWindow()) {
-        if (kind === "title" || kind === "save" || kind === "cancel" || kind === "keys-how") {
+        if (["title", "save", "cancel", "keys-how", "pad-how"].includes(kind)) {
             document.getElementById(`settings-${kind}`).textContent = fields[0];
             continue;
         }
@@ -172,48 +174,72 @@ function showSettings() {
     showSettingsKeys();
     document.getElementById("settings-said").textContent = "";
     keyAwaited = false;
+    buttonAwaited = false;
     settingsWindow.returnValue = "";
     settingsWindow.showModal();
+    game.settingsShown(true);
 }
 
-// Each action a button with its keys; pressed, the next key (or two) are its.
+// Each action a button with its keys, and each pad action one with its
+// buttons; pressed, the next key (or two), or the pad's next button, are its.
 let keyAwaited = false;
 function showSettingsKeys() {
-    const keys = document.getElementById("settings-keys");
-    keys.replaceChildren();
-    for (const [index, action, chosen] of game.settingsKeys()) {
-        const button = document.createElement("button");
-        button.type = "button";
-        button.textContent = `${action} : ${chosen}`;
-        button.addEventListener("click", () => {
-            document.getElementById("settings-said").textContent = game.awaitKey(Number(index));
-            keyAwaited = true;
-        });
-        keys.append(button);
-    }
+    const list = (id, rows, awaited) => {
+        const where = document.getElementById(id);
+        where.replaceChildren();
+        for (const [index, action, chosen] of rows) {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = `${action} : ${chosen}`;
+            button.addEventListener("click", () => awaited(Number(index)));
+            where.append(button);
+        }
+    };
+    list("settings-keys", game.settingsKeys(), (index) => {
+        document.getElementById("settings-said").textContent = game.awaitKey(index);
+        keyAwaited = true;
+        buttonAwaited = false;
+    });
+    list("settings-pad", game.settingsButtons(), (index) => {
+        document.getElementById("settings-said").textContent = game.awaitButton(index);
+        keyAwaited = false;
+        buttonAwaited = true;
+        showSettingsKeys();
+    });
+}
+// A pad's button taken while one was awaited: [state, what the window says].
+let buttonAwaited = false;
+function buttonSaid([state, said]) {
+    buttonAwaited = state === "waiting";
+    document.getElementById("settings-said").textContent = said;
+    showSettingsKeys();
 }
 document.getElementById("settings-default-keys").addEventListener("click", () => {
     game.defaultKeys();
     keyAwaited = false;
+    buttonAwaited = false;
     document.getElementById("settings-said").textContent = "";
     showSettingsKeys();
 });
-// While a key is awaited, every key pressed is the window's, Escape too.
+// While a key is awaited, every key pressed is the window's, Escape too;
+// while a pad's button is, Escape.
 settingsWindow.addEventListener("keydown", (event) => {
-    const name = keyAwaited ? keyName(event) : null;
-    if (name === null)
+    const name = keyAwaited || buttonAwaited ? keyName(event) : null;
+    if (name === null || (!keyAwaited && name !== "Esc"))
         return;
     event.preventDefault();
     event.stopPropagation();
     if (event.repeat)
         return;
     const [state, said] = game.settingsKey(name);
-    keyAwaited = state === "waiting";
+    keyAwaited = keyAwaited && state === "waiting";
+    buttonAwaited = false;
     document.getElementById("settings-said").textContent = said;
     showSettingsKeys();
 }, true);
 
 settingsWindow.addEventListener("close", () => {
+    game.settingsShown(false);
     if (settingsWindow.returnValue !== "save")
         return;
     const form = document.getElementById("settings-form").elements;
