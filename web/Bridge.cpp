@@ -204,14 +204,20 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
         line("memo", std::string(static_cast<std::size_t>(memo.blanks), ' ')
                  + (name ? std::string(memo.text) : translated("TForm3", memo.text)));
     }
+    // Where a line wraps, a key stays on the line of its action, as on the desktop.
+    const auto keptTogether = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find(" : ", at)) != std::string::npos;)
+            text.replace(at, 3, "\u00A0:\u00A0");
+        return text;
+    };
     line("more", translated("MoreKeys", kMoreKeysTitle));
     for (const char* key : kMoreKeys)
-        line("more", translated("MoreKeys", key));
+        line("more", keptTogether(translated("MoreKeys", key)));
     if (const auto own = ownKeyLines(game->settings()); !own.empty()) {
         line("more", "");
         line("more", translated("MoreKeys", kOwnKeysTitle));
         for (const std::string& key : own)
-            line("more", key);
+            line("more", keptTogether(key));
     }
     line("best", translated("BestResults", kBestResultsTitle));
     for (const std::string& result : resultsLines(game->kept().results()))

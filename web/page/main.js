@@ -405,3 +405,5 @@ fitToPage();
 start();
 // For the page's tests and benchmark, and for a curious player's console.
 window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
+// The page's two windows, opened as their keys open them.
+Object.assign(window.zardavi, { showInfo, showSettings });
