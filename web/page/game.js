@@ -3,8 +3,17 @@
 // the page's clock.
 import loadZardavi from "./zardavi.mjs";
 
-export async function loadGame(options = {}) {
-    const m = await loadZardavi(options);
+// `compiled`: the WebAssembly compiled already (early.js), instantiated
+// here rather than fetched and compiled again.
+export async function loadGame({ compiled, ...options } = {}) {
+    let failed;
+    const failure = new Promise((resolve, reject) => (failed = reject));
+    const instantiateWasm = (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch(failed);
+        return {};
+    };
+    const m = await Promise.race([loadZardavi(compiled ? { ...options, instantiateWasm } : options), failure]);
     const text = (pointer) => m.UTF8ToString(pointer);
     const call = (name, ...args) => m.ccall(name, "string", args.map((a) => typeof a), args);
     return {

@@ -10,6 +10,7 @@ import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import texts from "./texts.js";
+import { database, fontsLoaded, wasmCompiled } from "./early.js";
 
 const params = new URLSearchParams(location.search);
 // ?lang= first, then the settings' language once they are read.
@@ -28,12 +29,11 @@ function say(line) {
     notice.hidden = false;
 }
 
-// The pictures and the fonts come while the WebAssembly compiles.
+// The pictures, the fonts and the storage come while the WebAssembly
+// compiles, all asked for by early.js.
 view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
-const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
-    document.fonts.load(`8px "${family}"`))).catch(() => {});
-const game = await loadGame({ translate });
+const game = await loadGame({ translate, compiled: wasmCompiled });
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
 const pageText = (name) => translate("Page", pageTexts.get(name));
@@ -388,8 +388,9 @@ function watchRatio() {
 }
 watchRatio();
 
-await Promise.all([fontsLoaded, storage.open(), picturesLoaded.catch((error) => say(String(error)))]);
-new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
+// The pictures are the view's to wait for, each as it comes.
+picturesLoaded.catch((error) => say(String(error)));
+await Promise.all([fontsLoaded, storage.open(database)]);
 // Away from the page (another tab, the window minimised), the game pauses
 // if the player asked for it, as the desktop's does.
 document.addEventListener("visibilitychange", () => {
@@ -403,6 +404,9 @@ view.onPainted = () => {
 };
 fitToPage();
 start();
+// After the first frame is asked for: making the pads' service costs a
+// few milliseconds, and no pad is read before it is on the screen.
+new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
 // For the page's tests and benchmark, and for a curious player's console.
 window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
 // The page's two windows, opened as their keys open them.
