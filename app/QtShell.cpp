@@ -15,6 +15,7 @@
 #include "sound/SoundBank.h"
 
 #include "pad/PadSettings.h"
+#include "pad/PlayersPadButtons.h"
 #include "settings/KeysText.h"
 #include "info/MoreKeys.h"
 #include "text/Translatable.h"
@@ -57,26 +58,6 @@ int startingDensity(bool fullScreen)
         scale *= std::min(area.width() / double(scene.width()), area.height() / double(scene.height()));
     }
     return PictureSet::densityFor(scale);
-}
-
-// The player's pad buttons, by the names the settings file gives them.
-PadButtons padButtonsFor(const Settings& settings)
-{
-    static const std::pair<std::string_view, PadButtons::Button> kButtons[] = {
-        {"A", &PadSample::south}, {"B", &PadSample::east},      {"X", &PadSample::west},
-        {"Y", &PadSample::north}, {"Start", &PadSample::start}, {"Back", &PadSample::back},
-    };
-    auto buttons = [&](PadAction action) {
-        std::vector<PadButtons::Button> found;
-        for (const std::string& name : settings.buttonsOf(action)) {
-            for (const auto& [known, button] : kButtons) {
-                if (name == known)
-                    found.push_back(button);
-            }
-        }
-        return found;
-    };
-    return {buttons(PadAction::Launch), buttons(PadAction::Pause), buttons(PadAction::Info)};
 }
 
 } // namespace

@@ -45,11 +45,7 @@ void PadControls::take(const PadSample& sample, Focus focus, long now)
         else if (focus == Focus::SettingsWindow) {
             bool taken = false;
             if (actions_.buttonInSettings) {
-                static constexpr std::pair<bool PadSample::*, const char*> kNames[] = {
-                    {&PadSample::south, "A"}, {&PadSample::east, "B"},      {&PadSample::west, "X"},
-                    {&PadSample::north, "Y"}, {&PadSample::start, "Start"}, {&PadSample::back, "Back"},
-                };
-                for (const auto& [button, name] : kNames) {
+                for (const auto& [name, button] : kPadButtonNames) {
                     if (pressed(button))
                         taken = actions_.buttonInSettings(name) || taken;
                 }

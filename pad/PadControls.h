@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zardavi {
@@ -32,6 +33,13 @@ struct PadButtons {
     std::vector<Button> launch{&PadSample::south};
     std::vector<Button> pause{&PadSample::start};
     std::vector<Button> info{&PadSample::back};
+};
+
+// The pad layout's buttons by the names the settings file and the settings
+// window give them.
+inline constexpr std::pair<const char*, PadButtons::Button> kPadButtonNames[] = {
+    {"A", &PadSample::south}, {"B", &PadSample::east},      {"X", &PadSample::west},
+    {"Y", &PadSample::north}, {"Start", &PadSample::start}, {"Back", &PadSample::back},
 };
 
 // The stick counts as a direction once it is this far from the middle; worn

@@ -46,6 +46,9 @@ std::string returned;
 std::optional<zardavi::Settings> draft;
 std::optional<zardavi::KeyAction> awaiting;
 int keysTaken = 0;
+// Or the pad action whose buttons it awaits, as the desktop's does.
+std::optional<zardavi::PadAction> awaitingButton;
+int buttonsTaken = 0;
 
 const char* handBack(std::string text)
 {
@@ -66,6 +69,30 @@ std::string translatedInPage(const char* context, const char* source)
     std::string out(text ? text : "");
     std::free(text);
     return out == source ? std::string() : out;
+}
+
+// A pad's button pressed in the settings window, given to the pad action
+// awaited as the desktop's window gives it: what the window says then.
+std::optional<std::string> chosenButton(const std::string& button)
+{
+    using namespace zardavi;
+    using W = SettingsWords;
+    if (!awaitingButton || !draft)
+        return std::nullopt;
+    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    const PadAction action = *awaitingButton;
+    const KeyChosen chosen = chooseButton(*draft, action, buttonsTaken, button);
+    switch (chosen.is) {
+    case KeyChosen::Is::NoKey:
+    case KeyChosen::Is::Taken:
+        return "waiting\t" + withArguments(said(W::kButtonTaken), {button, padActionText(chosen.takenByPad)});
+    case KeyChosen::Is::OneMore:
+        return "waiting\t" + withArguments(said(W::kSecondButton), {padActionText(action)});
+    case KeyChosen::Is::Done:
+        break;
+    }
+    awaitingButton.reset();
+    return "done\t";
 }
 
 double wakeOrNone(std::optional<Micros> at)
@@ -177,14 +204,20 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
         line("memo", std::string(static_cast<std::size_t>(memo.blanks), ' ')
                  + (name ? std::string(memo.text) : translated("TForm3", memo.text)));
     }
+    // Where a line wraps, a key stays on the line of its action, as on the desktop.
+    const auto keptTogether = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find(" : ", at)) != std::string::npos;)
+            text.replace(at, 3, "\u00A0:\u00A0");
+        return text;
+    };
     line("more", translated("MoreKeys", kMoreKeysTitle));
     for (const char* key : kMoreKeys)
-        line("more", translated("MoreKeys", key));
+        line("more", keptTogether(translated("MoreKeys", key)));
     if (const auto own = ownKeyLines(game->settings()); !own.empty()) {
         line("more", "");
         line("more", translated("MoreKeys", kOwnKeysTitle));
         for (const std::string& key : own)
-            line("more", key);
+            line("more", keptTogether(key));
     }
     line("best", translated("BestResults", kBestResultsTitle));
     for (const std::string& result : resultsLines(game->kept().results()))
@@ -220,8 +253,10 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_window()
     const auto said = [](const char* text) { return translated("SettingsWindow", text); };
     draft = now;
     awaiting.reset();
+    awaitingButton.reset();
     line({"title", said(W::kTitle)});
     line({"keys-how", said(W::kKeysHow)});
+    line({"pad-how", said(W::kPadHow)});
     line({"default-keys", said(W::kDefaultKeys), said(W::kKeysDefault)});
     line({"save", said(W::kSave)});
     line({"cancel", said(W::kCancel)});
@@ -256,11 +291,51 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_keys()
     return handBack(out);
 }
 
+// The pad's buttons as the window shows them chosen: "INDEX<tab>ROW<tab>BUTTONS"
+// lines, what is awaited as "…" after what was taken first.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_buttons()
+{
+    using namespace zardavi;
+    std::string out;
+    for (const PadAction action : allPadActions()) {
+        std::string buttons;
+        for (const std::string& button : draft->buttonsOf(action))
+            buttons += (buttons.empty() ? "" : ", ") + button;
+        if (awaitingButton == action)
+            buttons = buttonsTaken ? buttons + ", …" : "…";
+        out += std::to_string(static_cast<int>(action)) + '\t'
+            + withArguments(translated("SettingsWindow", SettingsWords::kPadRow), {padActionText(action)}) + '\t'
+            + buttons + '\n';
+    }
+    return handBack(out);
+}
+
+// A pad action's button pressed: its buttons are awaited from the pad. What
+// the window says.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_await_button(int index)
+{
+    using namespace zardavi;
+    awaiting.reset();
+    awaitingButton = static_cast<PadAction>(index);
+    buttonsTaken = 0;
+    return handBack(withArguments(translated("SettingsWindow", SettingsWords::kButtonAwaited),
+                                  {padActionText(*awaitingButton)}));
+}
+
+// The settings window opened (1) or closed (0): while it is open, the pad's
+// buttons are its to take.
+EMSCRIPTEN_KEEPALIVE void zardavi_settings_shown(int shown)
+{
+    awaitingButton.reset();
+    game->settingsShown(shown ? PageGame::ButtonChooser(chosenButton) : nullptr);
+}
+
 // An action's button pressed: its keys are awaited. What the window says.
 EMSCRIPTEN_KEEPALIVE const char* zardavi_await_key(int index)
 {
     using namespace zardavi;
     awaiting = static_cast<KeyAction>(index);
+    awaitingButton.reset();
     keysTaken = 0;
     return handBack(withArguments(translated("SettingsWindow", SettingsWords::kKeyAwaited), {actionText(*awaiting)}));
 }
@@ -273,6 +348,10 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_key(const char* name)
     using namespace zardavi;
     using W = SettingsWords;
     const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    if (awaitingButton && std::string_view(name) == "Esc") {
+        awaitingButton.reset();
+        return handBack("done\t" + (buttonsTaken ? std::string() : said(W::kButtonKept)));
+    }
     if (!awaiting)
         return handBack("done\t");
     const KeyAction action = *awaiting;
@@ -299,7 +378,9 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_key(const char* name)
 EMSCRIPTEN_KEEPALIVE void zardavi_default_keys()
 {
     draft->keys = zardavi::Settings{}.keys;
+    draft->padButtons = zardavi::Settings{}.padButtons;
     awaiting.reset();
+    awaitingButton.reset();
 }
 
 // The settings window's Save, with what it shows chosen.

@@ -2,6 +2,7 @@
 
 #include "game/CueNames.h"
 #include "game/Unit1.h"
+#include "pad/PlayersPadButtons.h"
 #include "settings/CommandLine.h"
 #include "files/KeptFile.h"
 #include "records/ReplayFile.h"
@@ -59,10 +60,17 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                .type = [this](char32_t c) { session_->keyPressed({}, false, std::u32string_view(&c, 1)); },
                .pause = [this] { session_->keyPressed("P", false, U"p"); },
                .closeInfo = [this] { closeInfo(); },
+               .buttonInSettings = [this](const char* name) {
+                   const auto said = chooseButton_ ? chooseButton_(name) : std::nullopt;
+                   if (said)
+                       say("settings-button " + *said);
+                   return said.has_value();
+               },
            },
            KeyRepeat{})
     , steady_([this](char32_t c) { session_->typed(std::u32string_view(&c, 1)); })
 {
+    pad_.setButtons(padButtonsFor(settings_));
     session_->windowShown(false);
 }
 
@@ -93,6 +101,7 @@ void PageGame::wake()
 void PageGame::padSample(const PadSample& sample)
 {
     const auto focus = session_->closed()     ? PadControls::Focus::Elsewhere
+        : chooseButton_                       ? PadControls::Focus::SettingsWindow
         : session_->infoShown()               ? PadControls::Focus::InfoWindow
                                               : PadControls::Focus::GameWindow;
     pad_.take(sample, focus, padNow());
@@ -153,6 +162,7 @@ void PageGame::applySettings(const Settings& settings)
 {
     settings_ = settings;
     keyMap_.choose(settings_);
+    pad_.setButtons(padButtonsFor(settings_));
     if (settings_.speed != gameClock_.percent())
         gameClock_.setPercent(settings_.speed);
     steady_.releaseAll();

@@ -20,6 +20,7 @@
 #include "web/SceneLines.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,13 @@ public:
     // the D-pad and the stick steer, the south button launches, Start
     // pauses, Back opens the information window and south or east close it).
     void padSample(const PadSample& sample);
+    // The page's settings window open or closed: while it is, the pad steers
+    // nothing, and each button pressed is offered to `button` (by its
+    // layout's name, "A", "Start"), which says what the window says then
+    // ("waiting<tab>TEXT" or "done<tab>TEXT", come back as a settings-button
+    // line of outbox()), or nothing when no button is awaited.
+    using ButtonChooser = std::function<std::optional<std::string>(const std::string& button)>;
+    void settingsShown(ButtonChooser button) { chooseButton_ = std::move(button); }
 
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
@@ -87,7 +95,7 @@ public:
     GameSession& session() { return *session_; }
 
     // What the page must act on since the last call, one line each:
-    //   cue NAME | info | settings | close | fullscreen | leave-fullscreen | mute |
+    //   cue NAME | info | settings | settings-button STATE<tab>TEXT | close | fullscreen | leave-fullscreen | mute |
     //   victory | paused 0/1 | new-game | recorded | failure TEXT
     // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
@@ -131,6 +139,7 @@ private:
     std::unique_ptr<GameSession> session_;
     ChangedComponents changed_;
     PadControls pad_;
+    ButtonChooser chooseButton_;
     SteadySteering steady_;
 };
 

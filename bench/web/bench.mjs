@@ -1,13 +1,15 @@
 // The page's benchmark rows, each beside a yardstick measured in the same
 // run, in Debian's headless Chromium (see docs/performance.md):
-//   node bench.mjs SITE-DIR BENCH-DIR RUNS SECONDS
+//   node bench.mjs SITE-DIR BENCH-DIR RUNS SECONDS [EARLIER-SITE-DIR]
+// With EARLIER-SITE-DIR (the page's folder of another build, say before a
+// change), its first frame is measured too, in turn with the others.
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { Browser, serve } from "../../tests/web/chromium.mjs";
 
-const [site, benchDir, runsText, secondsText] = process.argv.slice(2);
+const [site, benchDir, runsText, secondsText, earlierSite] = process.argv.slice(2);
 const runs = Number(runsText), seconds = Number(secondsText);
 
 // The site and the yardstick pages in one folder, served as the page is.
@@ -16,6 +18,9 @@ for (const entry of readdirSync(site))
     symlinkSync(join(site, entry), join(root, entry));
 for (const entry of ["minimal.html", "minimal.js", "floor.html", "floor.js"])
     symlinkSync(join(benchDir, entry), join(root, entry));
+// The earlier build beside it, under earlier/.
+if (earlierSite)
+    symlinkSync(earlierSite, join(root, "earlier"));
 
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -49,7 +54,7 @@ async function firstVisitBytes(url, page, scale) {
 async function firstFrame(url, page) {
     const browser = await Browser.launch();
     await browser.send("Page.navigate", { url: url + page });
-    const expression = page === "" ? "window.zardavi && window.zardavi.firstFrame()" : "window.firstFrame";
+    const expression = page.endsWith(".html") ? "window.firstFrame" : "window.zardavi && window.zardavi.firstFrame()";
     await browser.until(`(${expression}) != null`);
     const ms = await browser.evaluate(expression);
     await browser.close();
@@ -131,12 +136,17 @@ try {
         const minimal = await firstVisitBytes(url, "minimal.html", scale);
         rows.push(`| First visit, compressed, at ${scale}x | ${(game / 1e6).toFixed(3)} MB | ${(minimal / 1e6).toFixed(3)} MB minimal page | ${(game / minimal).toFixed(2)} | at most 1 MB at 1x |`);
     }
-    const gameFrames = [], minimalFrames = [];
+    const gameFrames = [], minimalFrames = [], earlierFrames = [];
     for (let i = 0; i < runs; ++i) {
         gameFrames.push(await firstFrame(url, ""));
         minimalFrames.push(await firstFrame(url, "minimal.html"));
+        if (earlierSite)
+            earlierFrames.push(await firstFrame(url, "earlier/"));
     }
-    rows.push(`| First complete frame, median of ${runs} | ${median(gameFrames).toFixed(0)} ms | ${median(minimalFrames).toFixed(0)} ms minimal page | ${(median(gameFrames) / median(minimalFrames)).toFixed(2)} | at most 1.5 |`);
+    const frameRow = (what, frames) => `| First complete frame${what}, median of ${runs} | ${median(frames).toFixed(0)} ms | ${median(minimalFrames).toFixed(0)} ms minimal page | ${(median(frames) / median(minimalFrames)).toFixed(2)} | at most 1.5 |`;
+    rows.push(frameRow("", gameFrames));
+    if (earlierSite)
+        rows.push(frameRow(", the earlier build", earlierFrames));
     for (const scale of [1, 2]) {
         const games = [], floors = [];
         let pace = null;

@@ -27,7 +27,8 @@ EVERYTHING = "everything below"
 # pad have their plain C++ rules beside the Qt side of their folders.
 QT_FREE = {"text", "scene", "time", "files", "settings", "game", "session", "records", "web"}
 QT_FREE_FILES = {"sound/Mixer.h", "sound/Mixer.cpp", "pad/PadControls.h", "pad/PadControls.cpp",
-                 "pad/PadDevices.h", "pad/PadDevices.cpp"}
+                 "pad/PadDevices.h", "pad/PadDevices.cpp", "pad/PlayersPadButtons.h",
+                 "pad/PlayersPadButtons.cpp"}
 FOREIGN = re.compile(r"#include\s*<(Q[A-Za-z]*|SDL[^>]*|pulse/[^>]*|xcb/[^>]*|wayland-[^>]*)>")
 LOCAL = re.compile(r'#include\s*"([a-z]+/[A-Za-z0-9_./]+)"')
 # Folders of the tree that are no floor of the game.

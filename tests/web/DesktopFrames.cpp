@@ -9,7 +9,10 @@
 // see tests/bed/zardavi_replay.cpp) and at its end writes OUT-PREFIX@1.png
 // and OUT-PREFIX@2.png (the view at device pixel ratios 1 and 2, the pause
 // over it when paused) and OUT-PREFIX.scene, the components as the page
-// reads them (web/SceneLines.h) and whether the game is paused.
+// reads them (web/SceneLines.h) and whether the game is paused. While the
+// game shows the information window (i), OUT-PREFIX-info@1.png and
+// OUT-PREFIX-info@2.png are that window too, as a screen of the scene's
+// size shows it, with no results kept yet.
 //
 //   zardavi-desktop-frames --replay OUT.zardavi-replay < script
 //
@@ -21,6 +24,8 @@
 // prints the share of pixels whose colour differs by more than a text's
 // anti-aliasing may (any channel by more than 64 of 255), and fails when
 // it is above LIMIT (a share) or the sizes differ.
+#include "info/Unit3.h"
+#include "records/ResultsText.h"
 #include "screen/Fonts.h"
 #include "screen/PauseOverlay.h"
 #include "screen/PictureSet.h"
@@ -114,12 +119,21 @@ int main(int argc, char** argv)
     zardavi::SceneView view(bed->game(), pictures);
     zardavi::PauseOverlay pause(view);
     pause.setVisible(bed->paused());
-    for (const int ratio : {1, 2}) {
+    std::unique_ptr<zardavi::TForm3> info;
+    if (bed->infoShown()) {
+        info = std::make_unique<zardavi::TForm3>([] {});
+        info->setBestResults(zardavi::resultsLines({}));
+        info->setGeometry(0, 0, 1024, 768);
+    }
+    const auto save = [&](QWidget& widget, const std::string& name, int ratio) {
         QImage image(1024 * ratio, 768 * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::magenta);
-        view.render(&image);
-        if (!image.save(QString::fromStdString(std::string(argv[1]) + "@" + std::to_string(ratio) + ".png")))
+        widget.render(&image);
+        return image.save(QString::fromStdString(std::string(argv[1]) + name + "@" + std::to_string(ratio) + ".png"));
+    };
+    for (const int ratio : {1, 2}) {
+        if (!save(view, "", ratio) || (info && !save(*info, "-info", ratio)))
             return 1;
     }
     std::ofstream scene(std::string(argv[1]) + ".scene");

@@ -23,6 +23,29 @@ async function openReplay(b, file) {
     await b.send("DOM.setFileInputFiles", { nodeId, files: [file] });
 }
 
+// Whether the settings file kept has a line: saved once the settings
+// window's close has been heard.
+const keptSettingsHave = (line) => `(() => {
+    try {
+        return new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/zardavi.conf'))
+            .split("\\n").includes(${JSON.stringify(line)});
+    } catch {
+        return false;
+    }
+})()`;
+
+// Headless Chromium has no pads: the page is handed one as the API gives
+// it, a standard mapping's buttons and axes, as window.testPad.
+async function plugInPad(b) {
+    await b.evaluate(`(() => {
+        const pad = { id: "test pad", index: 0, connected: true, mapping: "standard", axes: [0, 0, 0, 0],
+                      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+        window.testPad = pad;
+        navigator.getGamepads = () => [pad];
+        dispatchEvent(new Event("gamepadconnected"));
+    })()`);
+}
+
 const cases = [
     ["d, d, d steer 15 px right and a 5 px back, a press each", async (b) => {
         const start = await b.evaluate(player);
@@ -54,15 +77,7 @@ const cases = [
         await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
     }],
     ["a pad's D-pad steers and its south button launches, read through the Gamepad API", async (b) => {
-        // Headless Chromium has no pads: the page is handed one as the API
-        // gives it, a standard mapping's buttons and axes.
-        await b.evaluate(`(() => {
-            const pad = { id: "test pad", index: 0, connected: true, mapping: "standard", axes: [0, 0, 0, 0],
-                          buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
-            window.testPad = pad;
-            navigator.getGamepads = () => [pad];
-            dispatchEvent(new Event("gamepadconnected"));
-        })()`);
+        await plugInPad(b);
         const start = await b.evaluate(player);
         await b.evaluate("window.testPad.buttons[15].pressed = true");
         await b.until(`${player} >= ${start + 5}`);
@@ -140,16 +155,33 @@ const cases = [
         await b.press("Escape");
         await b.evaluate("document.getElementById('settings-save').click()");
         // Saved once the window's close has been heard: the settings file has it.
-        await b.until(`(() => {
-            try {
-                return /^left=J$/m.test(new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/zardavi.conf')));
-            } catch {
-                return false;
-            }
-        })()`);
+        await b.until(keptSettingsHave("left=J"));
         const start = await b.evaluate(player);
         await b.press("j");
         await b.until(`${player} === ${start - 5}`);
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
+    ["a pad button chosen in the settings window launches: X, pressed on the pad there, the same again for one", async (b) => {
+        await plugInPad(b);
+        const padButton = "document.querySelectorAll('#settings-pad button')[0]";
+        const click = async (index, until) => {
+            await b.evaluate(`window.testPad.buttons[${index}].pressed = true`);
+            await b.until(until);
+            // Let go where the page reads the pad, at the browser's next
+            // frame, so that the next press is one.
+            await b.evaluate(`window.testPad.buttons[${index}].pressed = false;
+                new Promise((seen) => requestAnimationFrame(() => requestAnimationFrame(seen)))`);
+        };
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open");
+        await b.evaluate(`${padButton}.click()`);
+        await b.until(`${padButton}.textContent.endsWith(': …')`);
+        await click(2, `${padButton}.textContent.endsWith(': X, …')`);
+        await click(2, `${padButton}.textContent.endsWith(': X')`);
+        await b.evaluate("document.getElementById('settings-save').click()");
+        await b.until(keptSettingsHave("launch=X"));
+        await b.until(`${state("MissilesLeft")} === "10"`);
+        await click(2, `${state("MissilesLeft")} === "9"`);
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
     }],
     ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {

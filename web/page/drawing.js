@@ -23,6 +23,33 @@ const BANNER_PADDING = 8;
 const pixelsForPoints = (points) => Math.floor((points * 96 + 36) / 72);
 export const densityFor = (scale) => (scale >= 1.5 ? 2 : 1);
 
+// The scene fitted to a page of this size: in CSS pixels, in the screen's
+// own, and the pictures' density that needs.
+function fitted(width, height, ratio) {
+    const fit = Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
+    const cssWidth = Math.floor(SCENE_WIDTH * fit), cssHeight = Math.floor(SCENE_HEIGHT * fit);
+    const pixelWidth = Math.round(cssWidth * ratio), pixelHeight = Math.round(cssHeight * ratio);
+    return { fit, cssWidth, cssHeight, pixelWidth, pixelHeight, density: densityFor(pixelWidth / SCENE_WIDTH) };
+}
+export const pageDensity = (width, height, ratio) => fitted(width, height, ratio).density;
+
+// The pictures of a density, each fetched and decoded once, however often
+// and however early they are asked for: name -> a promise of its ImageBitmap.
+const pictureSets = new Map();
+export function loadPictureSet(density) {
+    if (!pictureSets.has(density)) {
+        const suffix = density === 2 ? "@2x" : "";
+        pictureSets.set(density, new Map(PICTURES.map((name) => [name, (async () => {
+            const file = `pictures/${name}${suffix}.${name === "background" ? "jpg" : "png"}`;
+            const response = await fetch(file);
+            if (!response.ok)
+                throw new Error(`${file}: ${response.status}`);
+            return createImageBitmap(await response.blob());
+        })()])));
+    }
+    return pictureSets.get(density);
+}
+
 function fontFor(component) {
     return `${pixelsForPoints(component.points)}px "${FAMILIES[component.font] || component.font}"`;
 }
@@ -61,31 +88,31 @@ export class SceneCanvas {
     // Fits the scene to the page: the canvas is as large as the fitted
     // scene in the screen's own pixels.
     layout(width, height, ratio) {
-        this.fit = Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
+        const { fit, cssWidth, cssHeight, pixelWidth, pixelHeight, density } = fitted(width, height, ratio);
+        this.fit = fit;
         this.ratio = ratio;
-        const cssWidth = Math.floor(SCENE_WIDTH * this.fit), cssHeight = Math.floor(SCENE_HEIGHT * this.fit);
         this.canvas.style.width = `${cssWidth}px`;
         this.canvas.style.height = `${cssHeight}px`;
-        this.canvas.width = Math.round(cssWidth * ratio);
-        this.canvas.height = Math.round(cssHeight * ratio);
+        this.canvas.width = pixelWidth;
+        this.canvas.height = pixelHeight;
         this.scale = this.canvas.width / SCENE_WIDTH;
-        this.density = densityFor(this.scale);
+        this.density = density;
         this.whole();
     }
 
-    // The pictures of a density, loaded before the scene is first drawn at it.
-    async loadPictures(density) {
-        if (this.pictures.has(density))
-            return;
-        const suffix = density === 2 ? "@2x" : "";
-        const loaded = await Promise.all(PICTURES.map(async (name) => {
-            const file = `pictures/${name}${suffix}.${name === "background" ? "jpg" : "png"}`;
-            const response = await fetch(file);
-            if (!response.ok)
-                throw new Error(`${file}: ${response.status}`);
-            return createImageBitmap(await response.blob());
-        }));
-        this.pictures.set(density, new Map(PICTURES.map((name, i) => [name, loaded[i]])));
+    // The pictures of a density, each taken as it is decoded: the scene is
+    // drawn once those it shows are in, the others coming meanwhile. Settles
+    // when all are in.
+    loadPictures(density) {
+        const taken = this.pictures.get(density) ?? new Map();
+        this.pictures.set(density, taken);
+        return Promise.all([...loadPictureSet(density)].map(([name, loading]) => loading.then((bitmap) => {
+            if (taken.has(name))
+                return;
+            taken.set(name, bitmap);
+            if (density === this.density && this.pending.length)
+                this.request();
+        })));
     }
 
     // Components as the game describes them (game.js' parseComponent).
@@ -166,7 +193,8 @@ export class SceneCanvas {
     paint() {
         this.frame = null;
         const pictures = this.pictures.get(this.density);
-        if (!pictures)
+        // Not before every picture shown is in: loadPictures asks again.
+        if (!pictures || this.components.some((c) => c?.kind === "picture" && c.visible && !pictures.has(c.picture)))
             return;
         const ctx = this.context;
         for (const rect of this.pending) {

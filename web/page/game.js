@@ -3,8 +3,17 @@
 // the page's clock.
 import loadZardavi from "./zardavi.mjs";
 
-export async function loadGame(options = {}) {
-    const m = await loadZardavi(options);
+// `compiled`: the WebAssembly compiled already (early.js), instantiated
+// here rather than fetched and compiled again.
+export async function loadGame({ compiled, ...options } = {}) {
+    let failed;
+    const failure = new Promise((resolve, reject) => (failed = reject));
+    const instantiateWasm = (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch(failed);
+        return {};
+    };
+    const m = await Promise.race([loadZardavi(compiled ? { ...options, instantiateWasm } : options), failure]);
     const text = (pointer) => m.UTF8ToString(pointer);
     const call = (name, ...args) => m.ccall(name, "string", args.map((a) => typeof a), args);
     return {
@@ -36,6 +45,12 @@ export async function loadGame(options = {}) {
         // A key pressed while one is awaited: [state, what the window says].
         settingsKey: (name) => call("zardavi_settings_key", name).split("\t"),
         defaultKeys: () => m._zardavi_default_keys(),
+        // The pad's buttons as chosen there, [index, row, buttons], and one
+        // pad action's awaited; the window open or not (the pad's then).
+        settingsButtons: () => text(m._zardavi_settings_buttons()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t")),
+        awaitButton: (index) => text(m._zardavi_await_button(index)),
+        settingsShown: (shown) => m._zardavi_settings_shown(shown ? 1 : 0),
         saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
             ["string", "string", "number", "number", "number"],
             [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),

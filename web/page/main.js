@@ -10,6 +10,7 @@ import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import texts from "./texts.js";
+import { database, fontsLoaded, wasmCompiled } from "./early.js";
 
 const params = new URLSearchParams(location.search);
 // ?lang= first, then the settings' language once they are read.
@@ -28,12 +29,11 @@ function say(line) {
     notice.hidden = false;
 }
 
-// The pictures and the fonts come while the WebAssembly compiles.
+// The pictures, the fonts and the storage come while the WebAssembly
+// compiles, all asked for by early.js.
 view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
-const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
-    document.fonts.load(`8px "${family}"`))).catch(() => {});
-const game = await loadGame({ translate });
+const game = await loadGame({ translate, compiled: wasmCompiled });
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
 const pageText = (name) => translate("Page", pageTexts.get(name));
@@ -99,6 +99,8 @@ function heard(outbox) {
             showInfo();
         else if (what === "settings")
             showSettings();
+        else if (what === "settings-button")
+            buttonSaid(argument.split("\t"));
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -137,7 +139,7 @@ function showSettings() {
     rows.replaceChildren();
     let select = null;
     for (const [kind, ...fields] of game.settingsWindow()) {
-        if (kind === "title" || kind === "save" || kind === "cancel" || kind === "keys-how") {
+        if (["title", "save", "cancel", "keys-how", "pad-how"].includes(kind)) {
             document.getElementById(`settings-${kind}`).textContent = fields[0];
             continue;
         }
@@ -172,48 +174,72 @@ function showSettings() {
     showSettingsKeys();
     document.getElementById("settings-said").textContent = "";
     keyAwaited = false;
+    buttonAwaited = false;
     settingsWindow.returnValue = "";
     settingsWindow.showModal();
+    game.settingsShown(true);
 }
 
-// Each action a button with its keys; pressed, the next key (or two) are its.
+// Each action a button with its keys, and each pad action one with its
+// buttons; pressed, the next key (or two), or the pad's next button, are its.
 let keyAwaited = false;
 function showSettingsKeys() {
-    const keys = document.getElementById("settings-keys");
-    keys.replaceChildren();
-    for (const [index, action, chosen] of game.settingsKeys()) {
-        const button = document.createElement("button");
-        button.type = "button";
-        button.textContent = `${action} : ${chosen}`;
-        button.addEventListener("click", () => {
-            document.getElementById("settings-said").textContent = game.awaitKey(Number(index));
-            keyAwaited = true;
-        });
-        keys.append(button);
-    }
+    const list = (id, rows, awaited) => {
+        const where = document.getElementById(id);
+        where.replaceChildren();
+        for (const [index, action, chosen] of rows) {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.textContent = `${action} : ${chosen}`;
+            button.addEventListener("click", () => awaited(Number(index)));
+            where.append(button);
+        }
+    };
+    list("settings-keys", game.settingsKeys(), (index) => {
+        document.getElementById("settings-said").textContent = game.awaitKey(index);
+        keyAwaited = true;
+        buttonAwaited = false;
+    });
+    list("settings-pad", game.settingsButtons(), (index) => {
+        document.getElementById("settings-said").textContent = game.awaitButton(index);
+        keyAwaited = false;
+        buttonAwaited = true;
+        showSettingsKeys();
+    });
+}
+// A pad's button taken while one was awaited: [state, what the window says].
+let buttonAwaited = false;
+function buttonSaid([state, said]) {
+    buttonAwaited = state === "waiting";
+    document.getElementById("settings-said").textContent = said;
+    showSettingsKeys();
 }
 document.getElementById("settings-default-keys").addEventListener("click", () => {
     game.defaultKeys();
     keyAwaited = false;
+    buttonAwaited = false;
     document.getElementById("settings-said").textContent = "";
     showSettingsKeys();
 });
-// While a key is awaited, every key pressed is the window's, Escape too.
+// While a key is awaited, every key pressed is the window's, Escape too;
+// while a pad's button is, Escape.
 settingsWindow.addEventListener("keydown", (event) => {
-    const name = keyAwaited ? keyName(event) : null;
-    if (name === null)
+    const name = keyAwaited || buttonAwaited ? keyName(event) : null;
+    if (name === null || (!keyAwaited && name !== "Esc"))
         return;
     event.preventDefault();
     event.stopPropagation();
     if (event.repeat)
         return;
     const [state, said] = game.settingsKey(name);
-    keyAwaited = state === "waiting";
+    keyAwaited = keyAwaited && state === "waiting";
+    buttonAwaited = false;
     document.getElementById("settings-said").textContent = said;
     showSettingsKeys();
 }, true);
 
 settingsWindow.addEventListener("close", () => {
+    game.settingsShown(false);
     if (settingsWindow.returnValue !== "save")
         return;
     const form = document.getElementById("settings-form").elements;
@@ -362,8 +388,9 @@ function watchRatio() {
 }
 watchRatio();
 
-await Promise.all([fontsLoaded, storage.open(), picturesLoaded.catch((error) => say(String(error)))]);
-new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
+// The pictures are the view's to wait for, each as it comes.
+picturesLoaded.catch((error) => say(String(error)));
+await Promise.all([fontsLoaded, storage.open(database)]);
 // Away from the page (another tab, the window minimised), the game pauses
 // if the player asked for it, as the desktop's does.
 document.addEventListener("visibilitychange", () => {
@@ -377,5 +404,10 @@ view.onPainted = () => {
 };
 fitToPage();
 start();
+// After the first frame is asked for: making the pads' service costs a
+// few milliseconds, and no pad is read before it is on the screen.
+new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
 // For the page's tests and benchmark, and for a curious player's console.
 window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
+// The page's two windows, opened as their keys open them.
+Object.assign(window.zardavi, { showInfo, showSettings });

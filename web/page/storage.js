@@ -5,6 +5,33 @@
 // private window) or that is full leaves the game playing on what it has,
 // and the player is told once.
 export const FOLDER = "/kept";
+// How emscripten's IDBFS (Debian's 3.1.6) names and lays out the folder's
+// database: the folder's path, at its version, one store with a timestamp
+// index.
+const DATABASE_VERSION = 21;
+const STORE = "FILE_DATA";
+
+// The folder's database opened as IDBFS opens it, so that this can begin
+// while the WebAssembly still compiles; null where the browser refuses it,
+// and IDBFS then meets the refusal itself.
+export function openDatabase() {
+    return new Promise((resolve) => {
+        try {
+            const request = indexedDB.open(FOLDER, DATABASE_VERSION);
+            request.onupgradeneeded = () => {
+                const db = request.result;
+                const store = db.objectStoreNames.contains(STORE) ? request.transaction.objectStore(STORE)
+                    : db.createObjectStore(STORE);
+                if (!store.indexNames.contains("timestamp"))
+                    store.createIndex("timestamp", "timestamp", { unique: false });
+            };
+            request.onsuccess = () => resolve(request.result);
+            request.onerror = () => resolve(null);
+        } catch {
+            resolve(null);
+        }
+    });
+}
 
 export class Storage {
     constructor(game, tell) {
@@ -15,12 +42,19 @@ export class Storage {
         this.writing = Promise.resolve();
     }
 
-    // Mounts the folder and reads back what was kept, before the game starts.
-    async open() {
+    // Mounts the folder and reads back what was kept, before the game
+    // starts; `database`, the folder's database opened already (openDatabase).
+    async open(database = null) {
         this.files.mkdir(FOLDER);
         try {
             if (typeof indexedDB === "undefined")
                 throw new Error("no IndexedDB");
+            const db = await database;
+            // Only to an IDBFS that would have opened it so.
+            if (db && this.idbfs.DB_VERSION === DATABASE_VERSION && this.idbfs.DB_STORE_NAME === STORE)
+                this.idbfs.dbs[FOLDER] = db;
+            else
+                db?.close();
             this.files.mount(this.idbfs, {}, FOLDER);
             await this.sync(true);
         } catch (error) {

@@ -2,6 +2,7 @@
 // which of the game's characters, how a held direction repeats, and that
 // nothing a pad sends steps the plane faster than a held key.
 #include "pad/PadControls.h"
+#include "pad/PlayersPadButtons.h"
 
 #include <gtest/gtest.h>
 
@@ -235,14 +236,17 @@ TEST(PadControls, InTheSettingsWindowEachButtonIsNamedAndOneTakenMovesNothing)
     EXPECT_EQ(moves, std::vector<PadControls::Move>{PadControls::Move::Press});
 }
 
-// The player's buttons in the game window: the design's ones given away
-// do nothing there, and a button may serve one action only.
+// The player's buttons from the settings, by their names, in the game
+// window: the design's ones given away do nothing there, and a button may
+// serve one action only.
 TEST(PadControls, ThePlayersButtonsActInTheGameWindow)
 {
     PadBed bed;
-    bed.controls().setButtons({.launch = {&PadSample::east, &PadSample::west},
-                               .pause = {&PadSample::back},
-                               .info = {&PadSample::north}});
+    Settings settings;
+    settings.buttonsOf(PadAction::Launch) = {"B", "X"};
+    settings.buttonsOf(PadAction::Pause) = {"Back"};
+    settings.buttonsOf(PadAction::Info) = {"Y"};
+    bed.controls().setButtons(padButtonsFor(settings));
     const PadSample presses[] = {
         with([](PadSample& s) { s.south = true; }), with([](PadSample& s) { s.east = true; }),
         with([](PadSample& s) { s.west = true; }),  with([](PadSample& s) { s.north = true; }),
