@@ -83,6 +83,7 @@ public:
     // The last game recorded, as a .zardavi-replay file.
     const std::string& lastReplay() const { return lastReplay_; }
     KeptGames& kept() { return kept_; }
+    const KeyMap& keyMap() const { return keyMap_; }
 
 private:
     void closeGameWindow() override { say("close"); }

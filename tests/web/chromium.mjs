@@ -11,10 +11,10 @@ import { join } from "node:path";
 
 export const CHROMIUM = "/usr/bin/chromium";
 
-// Python's server, on a port the system picks, on this machine alone:
+// Python's server, on `port` or one the system picks, on this machine alone:
 // { server, url }.
-export function serve(folder) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+export function serve(folder, port = 0) {
+    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder],
         { stdio: ["ignore", "pipe", "ignore"] });
     return new Promise((resolve, reject) => {
         let said = "";

@@ -8,6 +8,7 @@ import { SceneCanvas } from "./drawing.js";
 import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
+import { TouchControls } from "./touch.js";
 import texts from "./texts.js";
 
 const params = new URLSearchParams(location.search);
@@ -27,8 +28,10 @@ function say(line) {
     notice.hidden = false;
 }
 
+const touch = new TouchControls(() => fitToPage());
+
 // The pictures and the fonts come while the WebAssembly compiles.
-view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
+view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
 const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
     document.fonts.load(`8px "${family}"`))).catch(() => {});
@@ -218,7 +221,7 @@ document.getElementById("full-screen").textContent = pageText("full-screen");
 document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
 
 function fitToPage() {
-    view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
+    view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
     view.loadPictures(view.density).then(() => view.whole(), (error) => say(String(error)));
 }
 addEventListener("resize", fitToPage);
@@ -237,7 +240,8 @@ let firstFrame = null;
 view.onPainted = () => {
     firstFrame ??= performance.now();
 };
+touch.bind(game, translate);
 fitToPage();
 start();
 // For the page's tests and benchmark, and for a curious player's console.
-window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
+window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, firstFrame: () => firstFrame };
