@@ -123,7 +123,7 @@ export class Browser {
     async until(expression, seconds = 60) {
         const deadline = Date.now() + seconds * 1000;
         for (;;) {
-            if (await this.evaluate(`Boolean(${expression})`))
+            if (await this.evaluate(`(async () => Boolean(await (${expression})))()`))
                 return;
             if (Date.now() > deadline)
                 throw new Error(`not so within ${seconds} s: ${expression}\n${this.console.join("\n")}`);

@@ -63,11 +63,12 @@ export class SceneCanvas {
     layout(width, height, ratio) {
         this.fit = Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
         this.ratio = ratio;
-        const cssWidth = Math.floor(SCENE_WIDTH * this.fit), cssHeight = Math.floor(SCENE_HEIGHT * this.fit);
-        this.canvas.style.width = `${cssWidth}px`;
-        this.canvas.style.height = `${cssHeight}px`;
-        this.canvas.width = Math.round(cssWidth * ratio);
-        this.canvas.height = Math.round(cssHeight * ratio);
+        // Whole pixels of the screen's, at whatever ratio (a phone's 2.625
+        // too), so that each pixel of the canvas is one of the screen's.
+        this.canvas.width = Math.floor(SCENE_WIDTH * this.fit * ratio);
+        this.canvas.height = Math.floor(SCENE_HEIGHT * this.fit * ratio);
+        this.canvas.style.width = `${this.canvas.width / ratio}px`;
+        this.canvas.style.height = `${this.canvas.height / ratio}px`;
         this.scale = this.canvas.width / SCENE_WIDTH;
         this.density = densityFor(this.scale);
         this.whole();
