@@ -9,6 +9,7 @@ import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import { TouchControls } from "./touch.js";
+import { keepForOffline } from "./offline.js";
 import texts from "./texts.js";
 
 const params = new URLSearchParams(location.search);
@@ -243,5 +244,6 @@ view.onPainted = () => {
 touch.bind(game, translate);
 fitToPage();
 start();
+keepForOffline();
 // For the page's tests and benchmark, and for a curious player's console.
 window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, firstFrame: () => firstFrame };
