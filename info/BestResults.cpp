@@ -1,5 +1,6 @@
 #include "info/BestResults.h"
 
+#include "info/InfoTexts.h"
 #include "info/MoreKeys.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ void BestResults::changeEvent(QEvent* event)
 
 void BestResults::layOut()
 {
-    QStringList text{QCoreApplication::translate("BestResults", kTitle)};
+    QStringList text{QCoreApplication::translate("BestResults", kBestResultsTitle)};
     text << lines_;
     setText(text.join(u'\n'));
     const int width = memo_.left() - 2 * kBoxGap;

@@ -17,7 +17,6 @@ public:
     // The block's lines under its title, as the game has them now.
     void setLines(const QStringList& lines);
 
-    static constexpr const char* kTitle = ZARDAVI_TEXT("BestResults", "Legjobb eredmények:");
 
 protected:
     void changeEvent(QEvent* event) override;

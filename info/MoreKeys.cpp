@@ -1,5 +1,7 @@
 #include "info/MoreKeys.h"
 
+#include "info/InfoTexts.h"
+
 #include "text/Translatable.h"
 
 #include <QCoreApplication>
@@ -12,19 +14,6 @@
 namespace zardavi {
 
 namespace {
-
-// One line a key; a key the game gains is one more line here.
-constexpr const char* kLines[] = {
-    ZARDAVI_TEXT("MoreKeys", "' p ' : Szünet"),
-    ZARDAVI_TEXT("MoreKeys", "' m ' : Hang ki / be"),
-    ZARDAVI_TEXT("MoreKeys", "' v ' : A leggyorsabb győzelem visszajátszása"),
-    ZARDAVI_TEXT("MoreKeys", "F2 : Új játék"),
-    ZARDAVI_TEXT("MoreKeys", "F11 : Teljes képernyő"),
-    ZARDAVI_TEXT("MoreKeys", "F3 : Beállítások"),
-    ZARDAVI_TEXT("MoreKeys", "Nyilak : Irányítás"),
-    ZARDAVI_TEXT("MoreKeys", "Szóköz : Rakéta"),
-    ZARDAVI_TEXT("MoreKeys", "Játékvezérlő : D-pad, A : Rakéta, Start : Szünet"),
-};
 
 QString said(const char* source)
 {
@@ -75,11 +64,11 @@ void MoreKeys::layOut()
 {
     // Where a line wraps, a key stays on the line of its action.
     const auto keepTogether = [](QString line) { return line.replace(QStringLiteral(" : "), QStringLiteral("\u00A0:\u00A0")); };
-    QStringList text{said(kTitle)};
-    for (const char* line : kLines)
+    QStringList text{said(kMoreKeysTitle)};
+    for (const char* line : kMoreKeys)
         text << keepTogether(said(line));
     if (!ownKeys_.isEmpty()) {
-        text << QString() << said(kOwnTitle);
+        text << QString() << said(kOwnKeysTitle);
         for (const QString& line : ownKeys_)
             text << keepTogether(line);
     }

@@ -30,9 +30,6 @@ public:
     // takes the title away.
     void setOwnKeys(const QStringList& lines);
 
-    static constexpr const char* kTitle = ZARDAVI_TEXT("MoreKeys", "További billentyűk:");
-    static constexpr const char* kOwnTitle = ZARDAVI_TEXT("MoreKeys", "Saját billentyűk:");
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -3,6 +3,7 @@
 #include "text/Translatable.h"
 
 #include "info/BestResults.h"
+#include "info/InfoTexts.h"
 #include "info/MoreKeys.h"
 
 #include "screen/Fonts.h"
@@ -29,43 +30,12 @@ namespace {
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMaroon(128, 0, 0);
 
-constexpr const char* kButton1 = ZARDAVI_TEXT("TForm3", "Kilépés");
-
-struct MemoLine {
-    int blanks;
-    const char* text;
-};
-
-// The key table and the notices, each line with its own indentation.
-// The names stay as they are in every language.
-constexpr MemoLine kMemoLines[] = {
-    {77, "Zardavi"},
-    {0, ""},
-    {0, ""},
-    {68, "MORVIK"},
-    {0, ""},
-    {0, ""},
-    //: The keys under it stand 17 blanks in: the blanks after the colon put ' w ' above them.
-    {0, ZARDAVI_TEXT("TForm3", "Irányítás:   ' w ' : Előre")},
-    {17, ZARDAVI_TEXT("TForm3", "' a ' : Balra")},
-    {17, ZARDAVI_TEXT("TForm3", "' s ' : Hátra")},
-    {17, ZARDAVI_TEXT("TForm3", "' d ' : Jobra")},
-    {17, ZARDAVI_TEXT("TForm3", "' q ' : Kilépés")},
-    {17, ZARDAVI_TEXT("TForm3", "' i ' : Információ")},
-    {17, ZARDAVI_TEXT("TForm3", "' f ' : Rakéta")},
-    {0, ""},
-    //: The liability notice, on one line of the memo where it fits.
-    {25, ZARDAVI_TEXT("TForm3", "Morvik semmilyen felelőséget nem válal a játék álltal okozott bármely kárért!")},
-    {0, ""},
-    {49, ZARDAVI_TEXT("TForm3", "© Morvik. Minden jog fenntartva.")},
-};
-constexpr const char* kNames[] = {"Zardavi", "MORVIK", ""};
-
 QString memoText()
 {
     QStringList lines;
     for (const MemoLine& line : kMemoLines) {
-        const bool name = std::find(std::begin(kNames), std::end(kNames), std::string_view(line.text)) != std::end(kNames);
+        const bool name = std::find(std::begin(kMemoNames), std::end(kMemoNames), std::string_view(line.text))
+            != std::end(kMemoNames);
         lines << QString(line.blanks, u' ')
                      + (name ? QString::fromUtf8(line.text) : QCoreApplication::translate("TForm3", line.text));
     }
@@ -96,7 +66,7 @@ TForm3::TForm3(std::function<void()> onHidden, QWidget* owner)
     setAutoFillBackground(true);
     setFont(pixelFont("MS Sans Serif", 8));
 
-    Button1->setText(QCoreApplication::translate("TForm3", kButton1));
+    Button1->setText(QCoreApplication::translate("TForm3", kInfoButton));
     Button1->setGeometry(496, 432, 73, 25);
     // Outside a dialog a push button takes Enter only as an auto-default one.
     Button1->setAutoDefault(true);
@@ -143,7 +113,7 @@ void TForm3::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    Button1->setText(QCoreApplication::translate("TForm3", kButton1));
+    Button1->setText(QCoreApplication::translate("TForm3", kInfoButton));
     Memo1->setPlainText(memoText());
 }
 

@@ -5,7 +5,13 @@
 // the page's clock in microseconds, as doubles: exact far beyond any
 // session's length. A string returned stays valid until the next call.
 #include "game/StateText.h"
+#include "info/InfoTexts.h"
+#include "shell/KeysText.h"
 #include "shell/ReplayFile.h"
+#include "shell/Languages.h"
+#include "shell/ResultsText.h"
+#include "shell/SettingsWords.h"
+#include "text/Translation.h"
 #include "web/PageGame.h"
 #include "web/PageTexts.h"
 #include "web/PageWatch.h"
@@ -13,8 +19,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using zardavi::Micros;
@@ -36,6 +46,21 @@ const char* handBack(std::string text)
     return returned.c_str();
 }
 
+// The C++'s texts in the player's language, from the page's translations
+// (web/page/main.js hands the module its `translate`).
+EM_JS(char*, pageTranslation, (const char* context, const char* source), {
+    const text = Module["translate"] ? Module["translate"](UTF8ToString(context), UTF8ToString(source)) : "";
+    return allocateUTF8(text);
+});
+
+std::string translatedInPage(const char* context, const char* source)
+{
+    char* text = pageTranslation(context, source);
+    std::string out(text ? text : "");
+    std::free(text);
+    return out == source ? std::string() : out;
+}
+
 double wakeOrNone(std::optional<Micros> at)
 {
     return at ? static_cast<double>(*at) : -1;
@@ -49,6 +74,8 @@ extern "C" {
 // that starts at `counterStart` (the page draws it at random).
 EMSCRIPTEN_KEEPALIVE void zardavi_start(double now, double counterStart)
 {
+    static const bool translating = (zardavi::setTranslator(translatedInPage), true);
+    (void)translating;
     watch.reset();
     game.reset();
     game = std::make_unique<PageGame>(static_cast<Micros>(now), static_cast<std::uint64_t>(counterStart), kFolder);
@@ -85,6 +112,36 @@ EMSCRIPTEN_KEEPALIVE void zardavi_key(const char* key, const char* bareKey, int 
         game->keyPressed(key, autoRepeat != 0, text);
 }
 
+// The pads' buttons and left stick now, merged: `buttons` a bit each, in
+// the standard mapping's order (south, east, west, north, back, start, up,
+// down, left, right); the stick in SDL's range.
+EMSCRIPTEN_KEEPALIVE void zardavi_pad(int buttons, int leftX, int leftY)
+{
+    const auto on = [buttons](int bit) { return (buttons >> bit & 1) != 0; };
+    game->padSample({.dpadUp = on(6), .dpadDown = on(7), .dpadLeft = on(8), .dpadRight = on(9),
+                     .leftX = leftX, .leftY = leftY,
+                     .south = on(0), .east = on(1), .start = on(5), .back = on(4), .west = on(2), .north = on(3)});
+}
+
+// What the page itself does with the player's settings: "muted 0/1",
+// "language CODE" and "pause-when-away 0/1" lines.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings()
+{
+    const zardavi::Settings& settings = game->settings();
+    return handBack("muted " + std::to_string(int{settings.muted}) + "\nlanguage " + settings.language
+                    + "\npause-when-away " + std::to_string(int{settings.pauseWhenInactive}) + '\n');
+}
+
+EMSCRIPTEN_KEEPALIVE void zardavi_keep_muted(int muted) { game->keepMuted(muted != 0); }
+
+EMSCRIPTEN_KEEPALIVE void zardavi_key_released(const char* key)
+{
+    if (!watch)
+        game->keyReleased(key);
+}
+
+EMSCRIPTEN_KEEPALIVE void zardavi_release_all() { game->releaseAll(); }
+
 EMSCRIPTEN_KEEPALIVE void zardavi_close_info() { game->closeInfo(); }
 EMSCRIPTEN_KEEPALIVE void zardavi_set_paused(int paused) { game->session().setPaused(paused != 0); }
 EMSCRIPTEN_KEEPALIVE int zardavi_paused() { return game->session().paused(); }
@@ -96,6 +153,90 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_outbox() { return handBack(watch ? watc
 EMSCRIPTEN_KEEPALIVE const char* zardavi_scene() { return handBack(watch ? watch->wholeScene() : game->wholeScene()); }
 EMSCRIPTEN_KEEPALIVE const char* zardavi_state() { return handBack(zardavi::stateText(game->session().game())); }
 EMSCRIPTEN_KEEPALIVE const char* zardavi_last_replay() { return handBack(game->lastReplay()); }
+
+// What the information window shows, in the player's language, a line each:
+// "memo<tab>TEXT" (its indentation in blanks included), "more<tab>TEXT",
+// "best<tab>TEXT", "button<tab>TEXT".
+EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
+{
+    using namespace zardavi;
+    std::string out;
+    const auto line = [&out](std::string_view box, std::string_view text) {
+        out.append(box).append("\t").append(text).append("\n");
+    };
+    for (const MemoLine& memo : kMemoLines) {
+        const bool name = std::find(std::begin(kMemoNames), std::end(kMemoNames), std::string_view(memo.text))
+            != std::end(kMemoNames);
+        line("memo", std::string(static_cast<std::size_t>(memo.blanks), ' ')
+                 + (name ? std::string(memo.text) : translated("TForm3", memo.text)));
+    }
+    line("more", translated("MoreKeys", kMoreKeysTitle));
+    for (const char* key : kMoreKeys)
+        line("more", translated("MoreKeys", key));
+    if (const auto own = ownKeyLines(game->settings()); !own.empty()) {
+        line("more", "");
+        line("more", translated("MoreKeys", kOwnKeysTitle));
+        for (const std::string& key : own)
+            line("more", key);
+    }
+    line("best", translated("BestResults", kBestResultsTitle));
+    for (const std::string& result : resultsLines(game->kept().results()))
+        line("best", result);
+    line("button", translated("TForm3", kInfoButton));
+    return handBack(out);
+}
+
+// The settings window's rows, in the player's language: "title", "save" and
+// "cancel" with their texts; "choice<tab>NAME<tab>LABEL<tab>MEANS<tab>NOW"
+// then "option<tab>VALUE<tab>TEXT" lines; "check<tab>NAME<tab>LABEL<tab>MEANS<tab>0/1".
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_window()
+{
+    using namespace zardavi;
+    using W = SettingsWords;
+    const Settings& now = game->settings();
+    std::string out;
+    const auto line = [&out](std::initializer_list<std::string_view> fields) {
+        std::string_view tab;
+        for (const std::string_view field : fields) {
+            out.append(tab).append(field);
+            tab = "\t";
+        }
+        out += '\n';
+    };
+    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    line({"title", said(W::kTitle)});
+    line({"save", said(W::kSave)});
+    line({"cancel", said(W::kCancel)});
+    line({"choice", "language", said(W::kLanguage), said(W::kLanguageMeans), now.language});
+    for (const GameLanguage& language : kLanguages)
+        line({"option", language.code, language.name});
+    line({"choice", "steering", said(W::kSteering), said(W::kSteeringMeans),
+          now.steering == Steering::Steady ? "steady" : "desktop"});
+    line({"option", "desktop", said(W::kSteeringDesktop)});
+    line({"option", "steady", said(W::kSteeringSteady)});
+    line({"choice", "speed", said(W::kSpeed), said(W::kSpeedMeans), std::to_string(now.speed)});
+    for (const int speed : kSpeeds)
+        line({"option", std::to_string(speed), speedText(speed)});
+    line({"check", "pause-when-away", said(W::kPauseWhenAway), said(W::kPauseMeans),
+          now.pauseWhenInactive ? "1" : "0"});
+    line({"check", "muted", said(W::kMuted), said(W::kMutedMeans), now.muted ? "1" : "0"});
+    return handBack(out);
+}
+
+// The settings window's Save, with what it shows chosen.
+EMSCRIPTEN_KEEPALIVE void zardavi_save_settings(const char* language, const char* steering, int speed,
+                                                int pauseWhenAway, int muted)
+{
+    zardavi::Settings settings = game->settings();
+    if (zardavi::isGameLanguage(language))
+        settings.language = language;
+    settings.steering = std::string_view(steering) == "steady" ? zardavi::Steering::Steady : zardavi::Steering::Desktop;
+    if (std::find(zardavi::kSpeeds.begin(), zardavi::kSpeeds.end(), speed) != zardavi::kSpeeds.end())
+        settings.speed = speed;
+    settings.pauseWhenInactive = pauseWhenAway != 0;
+    settings.muted = muted != 0;
+    game->applySettings(settings);
+}
 
 // Watches a replay over the paused game: "" once it plays, or why it
 // cannot, in a line, with nothing changed.
@@ -135,7 +276,7 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_page_texts()
 // The player's keys of each action, for the touch controls.
 EMSCRIPTEN_KEEPALIVE const char* zardavi_player_keys()
 {
-    return handBack(zardavi::playerKeysText(game->keyMap().settings()));
+    return handBack(zardavi::playerKeysText(game->settings()));
 }
 
 EMSCRIPTEN_KEEPALIVE int zardavi_watching() { return watch != nullptr; }

@@ -3,6 +3,7 @@
 #include "game/CueNames.h"
 #include "game/Unit1.h"
 #include "shell/CommandLine.h"
+#include "shell/KeptFile.h"
 #include "shell/ReplayFile.h"
 #include "shell/SettingsFile.h"
 
@@ -39,7 +40,8 @@ std::string lowered(std::string_view text)
 } // namespace
 
 PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& folder)
-    : settings_(loadSettingsFile(folder + "/zardavi.conf").settings)
+    : settingsFile_(folder + "/zardavi.conf")
+    , settings_(loadSettingsFile(settingsFile_).settings)
     , kept_(folder, settings_.speed, [this](const std::string& line) { say("failure " + line); })
     , clock_(now)
     , gameClock_(clock_, settings_.speed)
@@ -52,16 +54,48 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                                   .cues = *this,
                                   .keyMap = &keyMap_}))
     , changed_(session_->game())
+    , pad_(PadControls::Actions{
+               // The pad's buttons are the keyboard's, as on the desktop.
+               .type = [this](char32_t c) { session_->keyPressed({}, false, std::u32string_view(&c, 1)); },
+               .pause = [this] { session_->keyPressed("P", false, U"p"); },
+               .closeInfo = [this] { closeInfo(); },
+           },
+           KeyRepeat{})
+    , steady_([this](char32_t c) { session_->typed(std::u32string_view(&c, 1)); })
 {
     session_->windowShown(false);
 }
 
 std::optional<Micros> PageGame::nextWake() const
 {
-    const auto wake = session_->nextWake();
-    if (!wake)
-        return wake;
-    return gameClock_.baseTimeOf(*wake);
+    auto wake = session_->nextWake();
+    if (wake)
+        wake = gameClock_.baseTimeOf(*wake);
+    const auto sooner = [&wake](Micros at) { wake = wake ? std::min(*wake, at) : at; };
+    if (const auto repeat = pad_.nextDue())
+        sooner(static_cast<Micros>(*repeat) * 1000);
+    if (const auto step = steady_.nextDue())
+        sooner(gameClock_.baseTimeOf(*step));
+    return wake;
+}
+
+void PageGame::wake()
+{
+    if (const auto repeat = pad_.nextDue(); repeat && *repeat <= padNow())
+        pad_.tick(padNow());
+    if (const auto step = steady_.nextDue(); step && *step <= gameClock_.now())
+        steady_.tick(gameClock_.now());
+    const auto due = session_->nextWake();
+    if (due && gameClock_.baseTimeOf(*due) <= clock_.now())
+        session_->wake();
+}
+
+void PageGame::padSample(const PadSample& sample)
+{
+    const auto focus = session_->closed()     ? PadControls::Focus::Elsewhere
+        : session_->infoShown()               ? PadControls::Focus::InfoWindow
+                                              : PadControls::Focus::GameWindow;
+    pad_.take(sample, focus, padNow());
 }
 
 void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8)
@@ -74,7 +108,56 @@ void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_vie
             closeInfo();
         return;
     }
+    // The settings window is the page's to open, on the key the player gave it.
+    if (keyMap_.actionOf(key) == KeyAction::OpenSettings) {
+        if (!autoRepeat)
+            say("settings");
+        return;
+    }
+    if (const auto character = steadyCharacter(key)) {
+        // The browser's repeats are no steps.
+        if (!autoRepeat)
+            steady_.press(*character, gameClock_.now());
+        return;
+    }
     session_->keyPressed(key, autoRepeat, decoded(textUtf8));
+}
+
+void PageGame::keyReleased(std::string_view key)
+{
+    if (const auto character = steadyCharacter(key))
+        steady_.release(*character);
+}
+
+std::optional<char32_t> PageGame::steadyCharacter(std::string_view key) const
+{
+    if (settings_.steering != Steering::Steady)
+        return std::nullopt;
+    switch (keyMap_.actionOf(key).value_or(KeyAction::Launch)) {
+    case KeyAction::Forward: return U'w';
+    case KeyAction::Left: return U'a';
+    case KeyAction::Back: return U's';
+    case KeyAction::Right: return U'd';
+    default: return std::nullopt;
+    }
+}
+
+void PageGame::keepMuted(bool muted)
+{
+    Settings settings = settings_;
+    settings.muted = muted;
+    applySettings(settings);
+}
+
+void PageGame::applySettings(const Settings& settings)
+{
+    settings_ = settings;
+    keyMap_.choose(settings_);
+    if (settings_.speed != gameClock_.percent())
+        gameClock_.setPercent(settings_.speed);
+    steady_.releaseAll();
+    if (const auto why = saveSettingsFile(settingsFile_, settings_))
+        say("failure " + *why);
 }
 
 void PageGame::closeInfo()
@@ -85,10 +168,14 @@ void PageGame::closeInfo()
 
 void PageGame::gameRecorded(const GameRecord& record)
 {
-    const Replay replay{{gameVersion(), KeptGames::utcNow()}, record};
-    lastReplay_ = writeReplay(replay);
-    kept_.keep(replay);
+    kept_.keep({{gameVersion(), KeptGames::utcNow()}, record});
     say("recorded");
+}
+
+std::string PageGame::lastReplay() const
+{
+    const KeptContents kept = readKeptFile(kept_.replaysFolder() + "/" + KeptGames::kLastGame, kMostReplayBytes);
+    return kept.found == KeptContents::Found::Contents ? kept.bytes : std::string();
 }
 
 void PageGame::cue(Cue cue)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/Cue.h"
+#include "pad/PadControls.h"
 #include "shell/Clock.h"
 #include "shell/FailureSink.h"
 #include "shell/FrontEnd.h"
@@ -15,6 +16,7 @@
 #include "shell/KeyMap.h"
 #include "shell/ScaledClock.h"
 #include "shell/Settings.h"
+#include "shell/SteadySteering.h"
 #include "web/SceneLines.h"
 
 #include <cstdint>
@@ -60,30 +62,44 @@ public:
 
     void setNow(Micros now) { clock_.set(now); }
 
-    // When the page must wake the session next, on its clock; none while
-    // nothing runs.
+    // When the page must wake the session (or repeat a direction held on
+    // the pad) next, on its clock; none while nothing runs.
     std::optional<Micros> nextWake() const;
-    // One wake-up; whether a handler ran.
-    bool wake() { return session_->wake(); }
+    // One wake-up: what is due by now.
+    void wake();
+
+    // The pads as the Gamepad API reads them now, merged (pad/PadControls:
+    // the D-pad and the stick steer, the south button launches, Start
+    // pauses, Back opens the information window and south or east close it).
+    void padSample(const PadSample& sample);
 
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
     // is shown, takes the keys: Space and Enter press its button.
+    // With steady steering chosen, a steering key steps at once and then at
+    // the game's own beat until it is let go (shell/SteadySteering).
     void keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8);
+    void keyReleased(std::string_view key);
+    // The page lost the keyboard: nothing is held any more.
+    void releaseAll() { steady_.releaseAll(); }
     void closeInfo();
 
     GameSession& session() { return *session_; }
 
     // What the page must act on since the last call, one line each:
-    //   cue NAME | info | close | fullscreen | leave-fullscreen | mute |
+    //   cue NAME | info | settings | close | fullscreen | leave-fullscreen | mute |
     //   victory | paused 0/1 | new-game | recorded | failure TEXT
     // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
     std::string wholeScene() const;
-    // The last game recorded, as a .zardavi-replay file.
-    const std::string& lastReplay() const { return lastReplay_; }
+    // The last game kept, as its .zardavi-replay file; empty when none is.
+    std::string lastReplay() const;
     KeptGames& kept() { return kept_; }
-    const KeyMap& keyMap() const { return keyMap_; }
+    const Settings& settings() const { return settings_; }
+    // m: the sound off or on, kept in the settings as the desktop keeps it.
+    void keepMuted(bool muted);
+    // The settings window's Save: in force at once, and kept.
+    void applySettings(const Settings& settings);
 
 private:
     void closeGameWindow() override { say("close"); }
@@ -100,8 +116,12 @@ private:
     void cue(Cue cue) override;
 
     void say(const std::string& line) { said_ += line + '\n'; }
+    long padNow() const { return static_cast<long>(clock_.now() / 1000); }
+    // The design's steering character of a key, under steady steering.
+    std::optional<char32_t> steadyCharacter(std::string_view key) const;
 
     std::string said_;
+    std::string settingsFile_;
     Settings settings_;
     KeptGames kept_;
     PageClock clock_;
@@ -110,7 +130,8 @@ private:
     KeyMap keyMap_;
     std::unique_ptr<GameSession> session_;
     ChangedComponents changed_;
-    std::string lastReplay_;
+    PadControls pad_;
+    SteadySteering steady_;
 };
 
 } // namespace zardavi

@@ -4,7 +4,6 @@ namespace zardavi {
 
 std::string playerKeysText(const Settings& settings)
 {
-    // The page installs no translator: actionText() gives the Hungarian.
     std::string out;
     for (KeyAction action : allActions()) {
         out += actionEntry(action);

@@ -11,8 +11,8 @@
 namespace zardavi {
 
 // One line an action: "entry<tab>text<tab>key<tab>key", the entry as
-// [controls] writes it, the text in Hungarian (translated by the page in
-// the "Settings" context), the keys as the desktop names them.
+// [controls] writes it, the text in the player's language, the keys as the
+// desktop names them.
 std::string playerKeysText(const Settings& settings);
 
 } // namespace zardavi

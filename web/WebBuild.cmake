@@ -13,6 +13,7 @@ add_subdirectory(scene)
 add_subdirectory(shell)
 add_subdirectory(game)
 add_subdirectory(sound)
+add_subdirectory(pad)
 add_subdirectory(web)
 if(ZARDAVI_BUILD_TESTS)
   # zardavi-replay for node: the whole-games scripts played by the floors as

@@ -28,6 +28,11 @@ export function serve(folder, port = 0) {
     });
 }
 
+function keyFields(key) {
+    const code = key === " " ? "Space" : key.length === 1 ? `Key${key.toUpperCase()}` : key;
+    return { key, code, windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
+}
+
 export class Browser {
     static async launch({ width = 1024, height = 768, scale = 1 } = {}) {
         const profile = mkdtempSync(join(tmpdir(), "zardavi-chromium-"));
@@ -132,11 +137,18 @@ export class Browser {
     }
 
     // A real key press, as the keyboard gives it: down (with its character), up.
-    async press(key, { code = undefined, keyCode = undefined, text = undefined } = {}) {
-        const typed = text ?? (key.length === 1 ? key : undefined);
-        const base = { key, code: code ?? key, windowsVirtualKeyCode: keyCode ?? key.toUpperCase().charCodeAt(0) };
-        await this.send("Input.dispatchKeyEvent", { type: typed ? "keyDown" : "rawKeyDown", text: typed, ...base });
-        await this.send("Input.dispatchKeyEvent", { type: "keyUp", ...base });
+    async press(key) {
+        await this.keyDown(key);
+        await this.keyUp(key);
+    }
+
+    async keyDown(key) {
+        const typed = key.length === 1 ? key : undefined;
+        await this.send("Input.dispatchKeyEvent", { type: typed ? "keyDown" : "rawKeyDown", text: typed, ...keyFields(key) });
+    }
+
+    async keyUp(key) {
+        await this.send("Input.dispatchKeyEvent", { type: "keyUp", ...keyFields(key) });
     }
 
     async screenshot() {

@@ -43,9 +43,48 @@ const cases = [
         await b.press("p");
         await b.until("!window.zardavi.game.paused() && window.zardavi.view.pause === null");
     }],
+    ["i shows the information window with the key table and the results, and Space on its button closes it", async (b) => {
+        await b.press("i");
+        await b.until("document.getElementById('info').open && window.zardavi.game.infoShown()");
+        const memo = await b.evaluate("document.getElementById('info-memo').textContent");
+        const best = await b.evaluate("document.getElementById('info-best').textContent");
+        if (!memo.includes("' f ' : Rakéta") || !best.startsWith("Legjobb eredmények:"))
+            throw new Error(`the information window says:\n${memo}\n${best}`);
+        await b.press(" ");
+        await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
+    }],
+    ["a pad's D-pad steers and its south button launches, read through the Gamepad API", async (b) => {
+        // Headless Chromium has no pads: the page is handed one as the API
+        // gives it, a standard mapping's buttons and axes.
+        await b.evaluate(`(() => {
+            const pad = { id: "test pad", index: 0, connected: true, mapping: "standard", axes: [0, 0, 0, 0],
+                          buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+            window.testPad = pad;
+            navigator.getGamepads = () => [pad];
+            dispatchEvent(new Event("gamepadconnected"));
+        })()`);
+        const start = await b.evaluate(player);
+        await b.evaluate("window.testPad.buttons[15].pressed = true");
+        await b.until(`${player} >= ${start + 5}`);
+        await b.evaluate("window.testPad.buttons[15].pressed = false");
+        await b.until(`${state("MissilesLeft")} === "10"`);
+        await b.evaluate("window.testPad.buttons[0].pressed = true");
+        await b.until(`${state("MissilesLeft")} === "9"`);
+        await b.evaluate("window.testPad.buttons[0].pressed = false");
+    }],
+    ["m mutes, and the page remembers it after a reload", async (b, url) => {
+        await b.press("m");
+        await b.until("window.zardavi.game.settings().muted === '1'");
+        await b.evaluate("window.zardavi.storage.writing");
+        await b.open(url);
+        await b.until("window.zardavi.game.settings().muted === '1'");
+        await b.press("m");
+        await b.until("window.zardavi.game.settings().muted === '0'");
+        await b.evaluate("window.zardavi.storage.writing");
+    }],
     ["a game ended by q is kept and survives a reload, and its replay plays in zardavi-replay", async (b, url) => {
         await b.press("q");
-        await b.until("window.zardavi.game.lastReplay() !== ''");
+        await b.until("/^outcome quit$/m.test(window.zardavi.game.lastReplay())");
         const replay = await b.evaluate("window.zardavi.game.lastReplay()");
         await b.evaluate("window.zardavi.storage.writing");
         const kept = await b.evaluate(results);
@@ -67,6 +106,29 @@ const cases = [
         await b.until("!window.zardavi.game.watching() && window.zardavi.view.banner === null");
         if (!await b.evaluate("document.getElementById('notice').hidden"))
             throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
+    }],
+    ["with steady steering chosen, d held down steps on at the game's beat without the browser's repeats", async (b) => {
+        await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
+        await b.evaluate("window.zardavi.start()");
+        const start = await b.evaluate(player);
+        await b.keyDown("d");
+        await b.until(`${player} >= ${start + 15}`);
+        await b.keyUp("d");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
+    ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open");
+        await b.evaluate(`(() => {
+            document.getElementById("settings-form").elements.language.value = "en";
+            document.getElementById("settings-save").click();
+        })()`);
+        await b.until("window.zardavi.game.settings().language === 'en' && document.getElementById('save').textContent === 'Save the last game'");
+        await b.evaluate("window.zardavi.storage.writing");
+        await b.open(url);
+        await b.until("document.documentElement.lang === 'en' && window.zardavi.game.settings().language === 'en'");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+        await b.evaluate("window.zardavi.storage.keep()");
     }],
     ["a bad replay file is refused in one line, and nothing kept changes", async (b) => {
         const before = await b.evaluate(results);
@@ -91,9 +153,10 @@ try {
         try {
             // Each case in a game of its own, begun now: the enemy is far
             // from the city.
+            const started = Date.now();
             await browser.evaluate("window.zardavi.start()");
             await run(browser, url);
-            console.log(`ok: ${name}`);
+            console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
         } catch (error) {
             ++failed;
             console.log(`FAIL: ${name}: ${error.message}`);

@@ -182,6 +182,27 @@ cases.push(["on a phone, a tap on the pad steers 5 px, and a finger held on it s
     }
 }]);
 
+cases.push(["on a phone with steady steering chosen, a finger held on the pad steps on at the game's beat, not the repeats; in English the controls are", async (url) => {
+    const b = await phone(844, 390, 3);
+    try {
+        await b.open(url + "?lang=en");
+        await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
+        await b.evaluate("window.zardavi.start()");
+        if (await b.evaluate("document.getElementById('touch-launch').textContent") !== "Missile")
+            throw new Error(`the launch is labelled ${await b.evaluate("document.getElementById('touch-launch').textContent")}`);
+        await b.evaluate(countKeys("d"));
+        const start = await b.evaluate(player);
+        await touch(b, "touchStart", [await centre(b, arrow("right"))]);
+        // More steps than presses, repeats and all: the beat steps, the
+        // presses do not.
+        await b.until(`${player} - ${start} >= 5 * window.pressed + 15`);
+        await touch(b, "touchEnd", []);
+        await b.until("window.zardavi.touch.held.size === 0");
+    } finally {
+        await b.close();
+    }
+}]);
+
 cases.push(["on a phone, the pause button pauses and goes on, and the information window opens and closes", async (url) => {
     const b = await phone(390, 844, 2);
     try {

@@ -19,7 +19,23 @@ export async function loadGame(options = {}) {
         wake: () => m._zardavi_wake(),
         key: (name, bareName, autoRepeat, typed) => m.ccall("zardavi_key", null,
             ["string", "string", "number", "string"], [name, bareName, autoRepeat ? 1 : 0, typed]),
+        keyReleased: (name) => m.ccall("zardavi_key_released", null, ["string"], [name]),
+        releaseAll: () => m._zardavi_release_all(),
         closeInfo: () => m._zardavi_close_info(),
+        // The pads now: a bit a button (south, east, west, north, back,
+        // start, up, down, left, right) and the left stick in SDL's range.
+        pad: (buttons, x, y) => m._zardavi_pad(buttons, x, y),
+        // The information window's lines, in the player's language: [box, text].
+        info: () => text(m._zardavi_info()).split("\n").filter(Boolean).map((line) => line.split("\t")),
+        // The settings window's rows, in the player's language (web/Bridge.cpp).
+        settingsWindow: () => text(m._zardavi_settings_window()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t")),
+        saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
+            ["string", "string", "number", "number", "number"],
+            [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),
+        settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
+            .map((line) => line.split(" "))),
+        keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),
         setPaused: (paused) => m._zardavi_set_paused(paused ? 1 : 0),
         paused: () => m._zardavi_paused() !== 0,
         infoShown: () => m._zardavi_info_shown() !== 0,

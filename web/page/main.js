@@ -6,6 +6,7 @@ import { loadGame, parseComponent } from "./game.js";
 import { Driver } from "./driver.js";
 import { SceneCanvas } from "./drawing.js";
 import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
+import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import { TouchControls } from "./touch.js";
@@ -13,9 +14,9 @@ import { keepForOffline } from "./offline.js";
 import texts from "./texts.js";
 
 const params = new URLSearchParams(location.search);
-const language = params.get("lang") === "en" ? "en" : "hu";
-document.documentElement.lang = language;
-const translate = (context, text) => texts[language]?.[context]?.[text] ?? text;
+// ?lang= first, then the settings' language once they are read.
+let language = params.get("lang") === "en" ? "en" : params.get("lang") === "hu" ? "hu" : null;
+const translate = (context, text) => texts[language ?? "hu"]?.[context]?.[text] ?? text;
 
 const canvas = document.getElementById("scene");
 const notice = document.getElementById("notice");
@@ -36,11 +37,11 @@ view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
 const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
     document.fonts.load(`8px "${family}"`))).catch(() => {});
-const game = await loadGame();
+const game = await loadGame({ translate });
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
 const pageText = (name) => translate("Page", pageTexts.get(name));
-const sounds = new Sounds(localStorage?.getItem?.("zardavi.mute") === "1");
+const sounds = new Sounds(false);
 const storage = new Storage(game, () =>
     say(pageText("storage-refused")));
 const driver = new Driver(game, clock, heard);
@@ -60,6 +61,13 @@ function start() {
     driver.stop();
     info.close?.();
     game.start(clock(), randomCounterStart());
+    const settings = game.settings();
+    sounds.setMuted(settings.muted === "1");
+    if (language === null) {
+        language = texts[settings.language] ? settings.language : "hu";
+        document.documentElement.lang = language;
+        labelTheButtons();
+    }
     view.setBanner(null);
     view.setPause(null);
     showWholeScene();
@@ -92,7 +100,9 @@ function heard(outbox) {
         else if (what === "mute")
             setMuted(!sounds.muted);
         else if (what === "info")
-            info.showModal();
+            showInfo();
+        else if (what === "settings")
+            showSettings();
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -111,17 +121,81 @@ function heard(outbox) {
         setTimeout(endWatch, 0);
 }
 
+function showInfo() {
+    const boxes = { memo: [], more: [], best: [], button: [] };
+    for (const [box, text] of game.info())
+        boxes[box].push(text);
+    document.getElementById("info-memo").textContent = boxes.memo.join("\n");
+    document.getElementById("info-more").textContent = boxes.more.join("\n");
+    document.getElementById("info-best").textContent = boxes.best.join("\n");
+    document.getElementById("info-close").textContent = boxes.button[0];
+    info.style.setProperty("--fit", String(Math.min(innerWidth / 1024, innerHeight / 768)));
+    info.showModal();
+}
+
+const settingsWindow = document.getElementById("settings");
+
+// The settings window, made afresh from the game's rows each time it opens.
+function showSettings() {
+    const rows = document.getElementById("settings-rows");
+    rows.replaceChildren();
+    let select = null;
+    for (const [kind, ...fields] of game.settingsWindow()) {
+        if (kind === "title" || kind === "save" || kind === "cancel") {
+            document.getElementById(`settings-${kind}`).textContent = fields[0];
+            continue;
+        }
+        if (kind === "option") {
+            select.append(new Option(fields[1], fields[0], false, fields[0] === select.dataset.now));
+            continue;
+        }
+        const [name, label, means, now] = fields;
+        const row = document.createElement("label");
+        const control = kind === "choice" ? document.createElement("select") : document.createElement("input");
+        control.name = name;
+        if (kind === "choice") {
+            control.dataset.now = now;
+            select = control;
+            row.append(`${label} `, control);
+        } else {
+            control.type = "checkbox";
+            control.checked = now === "1";
+            row.append(control, ` ${label}`);
+        }
+        const explained = document.createElement("p");
+        explained.className = "means";
+        explained.textContent = means;
+        rows.append(row, explained);
+    }
+    settingsWindow.returnValue = "";
+    settingsWindow.showModal();
+}
+
+settingsWindow.addEventListener("close", () => {
+    if (settingsWindow.returnValue !== "save")
+        return;
+    const form = document.getElementById("settings-form").elements;
+    const chosen = {
+        language: form.language.value, steering: form.steering.value, speed: form.speed.value,
+        pauseWhenAway: form["pause-when-away"].checked, muted: form.muted.checked,
+    };
+    driver.call((g) => g.saveSettings(chosen));
+    sounds.setMuted(chosen.muted);
+    language = chosen.language;
+    document.documentElement.lang = language;
+    labelTheButtons();
+    view.relabel();
+    storage.keep();
+});
+
 function pauseTexts() {
     return { title: translate("PauseOverlay", "SZÜNET"), hint: translate("PauseOverlay", "P: folytatás") };
 }
 
 function setMuted(muted) {
     sounds.setMuted(muted);
-    try {
-        localStorage.setItem("zardavi.mute", muted ? "1" : "0");
-    } catch {
-        // kept or not, the sound is as the player asked
-    }
+    game.keepMuted(muted);
+    storage.keep();
 }
 
 function toggleFullScreen() {
@@ -186,7 +260,7 @@ function saveLastGame() {
 
 addEventListener("keydown", (event) => {
     sounds.start();
-    if (leftToTheBrowser(event) || info.open)
+    if (leftToTheBrowser(event) || info.open || settingsWindow.open)
         return;
     const name = keyName(event);
     if (name === null)
@@ -194,6 +268,12 @@ addEventListener("keydown", (event) => {
     event.preventDefault();
     driver.call((g) => g.key(name, bareKeyName(event), event.repeat, keyText(event)));
 });
+addEventListener("keyup", (event) => {
+    const name = keyName(event);
+    if (name !== null && !leftToTheBrowser(event))
+        driver.call((g) => g.keyReleased(name));
+});
+addEventListener("blur", () => driver.call((g) => g.releaseAll()));
 addEventListener("pointerdown", () => sounds.start());
 info.addEventListener("close", () => driver.call((g) => g.closeInfo()));
 // Escape closes the dialog as the browser does; the game hears it closed.
@@ -216,10 +296,16 @@ addEventListener("drop", (event) => {
         watchFile(file);
 });
 
-document.getElementById("open").textContent = pageText("open-replay");
-document.getElementById("save").textContent = pageText("save-last-game");
-document.getElementById("full-screen").textContent = pageText("full-screen");
-document.getElementById("info-close").textContent = translate("TForm3", "Kilépés");
+function labelTheButtons() {
+    document.getElementById("open").textContent = pageText("open-replay");
+    document.getElementById("save").textContent = pageText("save-last-game");
+    document.getElementById("full-screen").textContent = pageText("full-screen");
+    touch.relabel();
+}
+if (language !== null) {
+    document.documentElement.lang = language;
+    labelTheButtons();
+}
 
 function fitToPage() {
     view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
@@ -236,14 +322,22 @@ function watchRatio() {
 watchRatio();
 
 await Promise.all([fontsLoaded, storage.open(), picturesLoaded.catch((error) => say(String(error)))]);
+new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
+// Away from the page (another tab, the window minimised), the game pauses
+// if the player asked for it, as the desktop's does.
+document.addEventListener("visibilitychange", () => {
+    if (document.hidden && game.settings()["pause-when-away"] === "1" && !game.watching())
+        driver.call((g) => g.setPaused(true));
+});
 // When the first whole scene was on the screen, for the benchmark.
 let firstFrame = null;
 view.onPainted = () => {
     firstFrame ??= performance.now();
 };
-touch.bind(game, translate);
 fitToPage();
 start();
+// Labelled once the game's texts are in the player's language.
+touch.bind(game);
 keepForOffline();
 // For the page's tests and benchmark, and for a curious player's console.
 window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, firstFrame: () => firstFrame };

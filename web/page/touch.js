@@ -90,9 +90,16 @@ export class TouchControls {
 
     // The controls, labelled in the player's language, pressing the keys of
     // `game`'s player.
-    bind(game, translate) {
+    bind(game) {
         this.game = game;
-        this.translate = translate;
+        this.relabel();
+    }
+
+    // Made again in the language the player chose.
+    relabel() {
+        if (!this.game)
+            return;
+        this.releaseAll();
         this.root.replaceChildren(this.pad(), this.button("launch", "touch-launch"), this.menu());
         this.root.hidden = !this.on;
     }
@@ -107,8 +114,7 @@ export class TouchControls {
     }
 
     label(entry) {
-        const action = this.game.playerKeys()[entry];
-        return action ? this.translate("Settings", action.text) : entry;
+        return this.game.playerKeys()[entry]?.text ?? entry;
     }
 
     // The action's key as the browser names it, read at each press: the
