@@ -203,7 +203,7 @@ cases.push(["on a phone with steady steering chosen, a finger held on the pad st
     }
 }]);
 
-cases.push(["on a phone, the pause button pauses and goes on, and the information window opens and closes", async (url) => {
+cases.push(["on a phone, the pause button pauses and goes on, the information and settings windows open and close, and a pinch zooms nothing", async (url) => {
     const b = await phone(390, 844, 2);
     try {
         await b.open(url);
@@ -215,6 +215,10 @@ cases.push(["on a phone, the pause button pauses and goes on, and the informatio
         await b.until("document.getElementById('info').open && window.zardavi.game.infoShown()");
         await tap(b, "#info-close");
         await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
+        await tap(b, "#touch-settings");
+        await b.until("document.getElementById('settings').open");
+        await tap(b, "#settings-cancel");
+        await b.until("!document.getElementById('settings').open");
         // A pinch zooms nothing.
         const at = await centre(b, "#scene");
         await b.send("Input.synthesizePinchGesture", { ...at, scaleFactor: 2, gestureSourceType: "touch" });
