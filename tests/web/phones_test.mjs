@@ -28,11 +28,20 @@ const DEVICES = [
     ["a 4:3 tablet on its side at 2x", 1024, 768, 2],
 ];
 
-async function phone(width, height, scale) {
-    const b = await Browser.launch({ width, height, scale });
-    await emulatePhone(b, { width, height, scale });
-    return b;
+// Each case in a browser of its own, a first visit: a phone's, or a
+// desktop's where `phone` is null.
+async function inBrowser(phone, run) {
+    const b = await Browser.launch(phone ?? { width: 1280, height: 720, scale: 1 });
+    try {
+        if (phone)
+            await emulatePhone(b, phone);
+        await run(b);
+    } finally {
+        await b.close();
+    }
 }
+const ON_ITS_SIDE = { width: 844, height: 390, scale: 3 };
+const UPRIGHT = { width: 390, height: 844, scale: 2 };
 
 const player = `Number(window.zardavi.game.state().match(/^Image2 (-?\\d+)/m)[1])`;
 const missiles = `Number(window.zardavi.game.state().match(/^MissilesLeft (\\d+)/m)[1])`;
@@ -120,168 +129,137 @@ async function fitsAndCrisp(b, width, height, scale) {
 
 const cases = [];
 for (const [name, width, height, scale] of DEVICES) {
-    cases.push([`${name}: the scene fits and is crisp, the controls beside it`, async (url) => {
-        const b = await phone(width, height, scale);
-        try {
-            await b.open(url);
-            if (await b.evaluate("document.getElementById('touch').hidden"))
-                throw new Error("no touch controls");
-            await fitsAndCrisp(b, width, height, scale);
-        } finally {
-            await b.close();
-        }
+    cases.push([`${name}: the scene fits and is crisp, the controls beside it`, { width, height, scale }, async (b, url) => {
+        await b.open(url);
+        if (await b.evaluate("document.getElementById('touch').hidden"))
+            throw new Error("no touch controls");
+        await fitsAndCrisp(b, width, height, scale);
     }]);
 }
 
-cases.push(["a desktop shows no touch controls, and the scene has the whole page", async (url) => {
-    const b = await Browser.launch({ width: 1280, height: 720, scale: 1 });
-    try {
-        await b.open(url);
-        if (!await b.evaluate("document.getElementById('touch').hidden && !document.body.classList.contains('touch')"))
-            throw new Error("touch controls on a desktop");
-        const scene = await b.evaluate(rect("#scene"));
-        if (scene.w !== 960 || scene.h !== 720)
-            throw new Error(`the scene is ${scene.w} × ${scene.h}`);
-    } finally {
-        await b.close();
-    }
+cases.push(["a desktop shows no touch controls, and the scene has the whole page", null, async (b, url) => {
+    await b.open(url);
+    if (!await b.evaluate("document.getElementById('touch').hidden && !document.body.classList.contains('touch')"))
+        throw new Error("touch controls on a desktop");
+    const scene = await b.evaluate(rect("#scene"));
+    if (scene.w !== 960 || scene.h !== 720)
+        throw new Error(`the scene is ${scene.w} × ${scene.h}`);
 }]);
 
-// One phone for the rest: it plays by touch, keeps its files, plays on
-// with the network cut and takes a new build.
-cases.push(["on a phone, a tap on the pad steers 5 px, and a finger held on it steers on while another launches", async (url) => {
-    const b = await phone(844, 390, 3);
-    try {
-        await b.open(url);
-        await b.evaluate("window.zardavi.start()");
-        await b.evaluate(countKeys("d"));
-        const start = await b.evaluate(player);
-        await tap(b, arrow("right"));
-        await b.until(`window.pressed >= 1 && ${player} === ${start} + 5 * window.pressed`);
-        await b.evaluate(countKeys("a"));
-        const back = await b.evaluate(player);
-        await tap(b, arrow("left"));
-        await b.until(`window.pressed >= 1 && ${player} === ${back} - 5 * window.pressed`);
-        // Held: the key repeats, the plane goes on, and the launch is
-        // pressed by a second finger meanwhile.
-        await b.until(`${missiles} === 10`);
-        await b.evaluate(countKeys("d"));
-        const from = await b.evaluate(player);
-        const pad = await centre(b, arrow("right")), launch = await centre(b, "#touch-launch");
-        await touch(b, "touchStart", [{ ...pad, id: 1 }]);
-        await b.until("window.pressed >= 3");
-        await touch(b, "touchStart", [{ ...pad, id: 1 }, { ...launch, id: 2 }]);
-        await b.until(`${missiles} === 9`);
-        const during = await b.evaluate("window.pressed");
-        await b.until(`window.pressed > ${during}`);
-        await touch(b, "touchEnd", []);
-        await b.until("window.zardavi.touch.held.size === 0");
-        await b.until(`${player} === ${from} + 5 * window.pressed`);
-    } finally {
-        await b.close();
-    }
+cases.push(["on a phone, a tap on the pad steers 5 px, and a finger held on it steers on while another launches", ON_ITS_SIDE, async (b, url) => {
+    await b.open(url);
+    await b.evaluate("window.zardavi.start()");
+    await b.evaluate(countKeys("d"));
+    const start = await b.evaluate(player);
+    await tap(b, arrow("right"));
+    await b.until(`window.pressed >= 1 && ${player} === ${start} + 5 * window.pressed`);
+    await b.evaluate(countKeys("a"));
+    const back = await b.evaluate(player);
+    await tap(b, arrow("left"));
+    await b.until(`window.pressed >= 1 && ${player} === ${back} - 5 * window.pressed`);
+    // Held: the key repeats, the plane goes on, and the launch is
+    // pressed by a second finger meanwhile.
+    await b.until(`${missiles} === 10`);
+    await b.evaluate(countKeys("d"));
+    const from = await b.evaluate(player);
+    const pad = await centre(b, arrow("right")), launch = await centre(b, "#touch-launch");
+    await touch(b, "touchStart", [{ ...pad, id: 1 }]);
+    await b.until("window.pressed >= 3");
+    await touch(b, "touchStart", [{ ...pad, id: 1 }, { ...launch, id: 2 }]);
+    await b.until(`${missiles} === 9`);
+    const during = await b.evaluate("window.pressed");
+    await b.until(`window.pressed > ${during}`);
+    await touch(b, "touchEnd", []);
+    await b.until("window.zardavi.touch.held.size === 0");
+    await b.until(`${player} === ${from} + 5 * window.pressed`);
 }]);
 
-cases.push(["on a phone with steady steering chosen, a finger held on the pad steps on at the game's beat, not the repeats; in English the controls are", async (url) => {
-    const b = await phone(844, 390, 3);
-    try {
-        await b.open(url + "?lang=en");
-        await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
-        await b.evaluate("window.zardavi.start()");
-        if (await b.evaluate("document.getElementById('touch-launch').textContent") !== "Missile")
-            throw new Error(`the launch is labelled ${await b.evaluate("document.getElementById('touch-launch').textContent")}`);
-        await b.evaluate(countKeys("d"));
-        const start = await b.evaluate(player);
-        await touch(b, "touchStart", [await centre(b, arrow("right"))]);
-        // More steps than presses, repeats and all: the beat steps, the
-        // presses do not.
-        await b.until(`${player} - ${start} >= 5 * window.pressed + 15`);
-        await touch(b, "touchEnd", []);
-        await b.until("window.zardavi.touch.held.size === 0");
-    } finally {
-        await b.close();
-    }
+cases.push(["on a phone with steady steering chosen, a finger held on the pad steps on at the game's beat, not the repeats; the controls in English", ON_ITS_SIDE, async (b, url) => {
+    await b.open(url + "?lang=en");
+    await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
+    await b.evaluate("window.zardavi.start()");
+    if (await b.evaluate("document.getElementById('touch-launch').textContent") !== "Missile")
+        throw new Error(`the launch is labelled ${await b.evaluate("document.getElementById('touch-launch').textContent")}`);
+    await b.evaluate(countKeys("d"));
+    const start = await b.evaluate(player);
+    await touch(b, "touchStart", [await centre(b, arrow("right"))]);
+    // More steps than presses, repeats and all: the beat steps, the
+    // presses do not.
+    await b.until(`${player} - ${start} >= 5 * window.pressed + 15`);
+    await touch(b, "touchEnd", []);
+    await b.until("window.zardavi.touch.held.size === 0");
 }]);
 
-cases.push(["on a phone, the pause button pauses and goes on, the information and settings windows open and close, and a pinch zooms nothing", async (url) => {
-    const b = await phone(390, 844, 2);
-    try {
-        await b.open(url);
-        await tap(b, "#touch-pause");
-        await b.until("window.zardavi.game.paused() && window.zardavi.view.pause !== null");
-        await tap(b, "#touch-pause");
-        await b.until("!window.zardavi.game.paused() && window.zardavi.view.pause === null");
-        await tap(b, "#touch-info");
-        await b.until("document.getElementById('info').open && window.zardavi.game.infoShown()");
-        await tap(b, "#info-close");
-        await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
-        await tap(b, "#touch-settings");
-        await b.until("document.getElementById('settings').open");
-        await tap(b, "#settings-cancel");
-        await b.until("!document.getElementById('settings').open");
-        // A pinch zooms nothing.
-        const at = await centre(b, "#scene");
-        await b.send("Input.synthesizePinchGesture", { ...at, scaleFactor: 2, gestureSourceType: "touch" });
-        if (await b.evaluate("visualViewport.scale") !== 1)
-            throw new Error(`a pinch zoomed the page to ${await b.evaluate("visualViewport.scale")}`);
-    } finally {
-        await b.close();
+cases.push(["on a phone, the pause button pauses and goes on, the information and settings windows open and close, and a pinch zooms nothing", UPRIGHT, async (b, url) => {
+    await b.open(url);
+    // What each tap, one after another, brings.
+    const taps = [
+        ["#touch-pause", "window.zardavi.game.paused() && window.zardavi.view.pause !== null"],
+        ["#touch-pause", "!window.zardavi.game.paused() && window.zardavi.view.pause === null"],
+        ["#touch-info", "document.getElementById('info').open && window.zardavi.game.infoShown()"],
+        ["#info-close", "!document.getElementById('info').open && !window.zardavi.game.infoShown()"],
+        ["#touch-settings", "document.getElementById('settings').open"],
+        ["#settings-cancel", "!document.getElementById('settings').open"],
+    ];
+    for (const [control, brought] of taps) {
+        await tap(b, control);
+        await b.until(brought);
     }
+    // A pinch zooms nothing.
+    const at = await centre(b, "#scene");
+    await b.send("Input.synthesizePinchGesture", { ...at, scaleFactor: 2, gestureSourceType: "touch" });
+    if (await b.evaluate("visualViewport.scale") !== 1)
+        throw new Error(`a pinch zoomed the page to ${await b.evaluate("visualViewport.scale")}`);
 }]);
 
 const cached = "(async () => { const names = await caches.keys(); return names.length === 1 && names[0].startsWith('zardavi-') ? names[0] : null; })()";
 
-cases.push(["installed: the manifest is valid and its icons exist, the page plays again with the network cut and after a reload, and a new build replaces the kept files", async (url, server) => {
-    const b = await phone(844, 390, 3);
-    try {
-        await b.open(url);
-        await b.until("navigator.serviceWorker.controller !== null");
-        const version = await b.evaluate(cached);
-        if (version === null)
-            throw new Error(`the files are not kept: ${await b.evaluate("caches.keys()")}`);
-        const { errors, data } = await b.send("Page.getAppManifest");
-        if (errors.length || !data)
-            throw new Error(`the manifest: ${JSON.stringify(errors)}`);
-        const manifest = JSON.parse(data);
-        if (manifest.name !== "Zardavi" || manifest.display !== "fullscreen" || manifest.orientation !== "landscape")
-            throw new Error(`the manifest says ${data}`);
-        for (const icon of manifest.icons) {
-            const size = await b.evaluate(`(async () => { const r = await fetch(${JSON.stringify(icon.src)});
-                if (!r.ok) return r.status; const i = await createImageBitmap(await r.blob()); return i.width + "x" + i.height; })()`);
-            if (size !== icon.sizes)
-                throw new Error(`${icon.src}: ${size}, not ${icon.sizes}`);
-        }
-        const { installabilityErrors } = await b.send("Page.getInstallabilityErrors");
-        if (installabilityErrors.length)
-            throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
-
-        // The network cut: no server at all.
-        const port = new URL(url).port;
-        server.current.kill();
-        await server.current.exited;
-        await b.open(url);
-        await b.evaluate(countKeys("d"));
-        const start = await b.evaluate(player);
-        await tap(b, arrow("right"));
-        await b.until(`window.pressed >= 1 && ${player} === ${start} + 5 * window.pressed`);
-        if (!await b.evaluate("document.getElementById('notice').hidden"))
-            throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
-
-        // A new build served: its worker keeps its files and drops the old.
-        appendFileSync(join(served, "zardavi.css"), "/* a new build */\n");
-        const made = spawnSync("python3", ["-B", offlinePy, template, served], { encoding: "utf8" });
-        if (made.status !== 0)
-            throw new Error(`offline.py: ${made.stderr}`);
-        server.current = await serve(served, port).then(({ server: s }) => s);
-        server.current.exited = new Promise((resolve) => server.current.on("exit", resolve));
-        await b.open(url);
-        await b.until(`(${cached}).then((name) => name !== null && name !== ${JSON.stringify(version)})`);
-        await b.open(url);
-        if (!(await b.evaluate("fetch('zardavi.css').then((r) => r.text())")).includes("a new build"))
-            throw new Error("the new build's files are not the ones served");
-    } finally {
-        await b.close();
+cases.push(["installed: the manifest is valid and its icons exist, the page plays again with the network cut and after a reload, and a new build replaces the kept files", ON_ITS_SIDE, async (b, url, server) => {
+    await b.open(url);
+    await b.until("navigator.serviceWorker.controller !== null");
+    const version = await b.evaluate(cached);
+    if (version === null)
+        throw new Error(`the files are not kept: ${await b.evaluate("caches.keys()")}`);
+    const { errors, data } = await b.send("Page.getAppManifest");
+    if (errors.length || !data)
+        throw new Error(`the manifest: ${JSON.stringify(errors)}`);
+    const manifest = JSON.parse(data);
+    if (manifest.name !== "Zardavi" || manifest.display !== "fullscreen" || manifest.orientation !== "landscape")
+        throw new Error(`the manifest says ${data}`);
+    for (const icon of manifest.icons) {
+        const size = await b.evaluate(`(async () => { const r = await fetch(${JSON.stringify(icon.src)});
+            if (!r.ok) return r.status; const i = await createImageBitmap(await r.blob()); return i.width + "x" + i.height; })()`);
+        if (size !== icon.sizes)
+            throw new Error(`${icon.src}: ${size}, not ${icon.sizes}`);
     }
+    const { installabilityErrors } = await b.send("Page.getInstallabilityErrors");
+    if (installabilityErrors.length)
+        throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
+
+    // The network cut: no server at all.
+    const port = new URL(url).port;
+    server.current.kill();
+    await server.current.exited;
+    await b.open(url);
+    await b.evaluate(countKeys("d"));
+    const start = await b.evaluate(player);
+    await tap(b, arrow("right"));
+    await b.until(`window.pressed >= 1 && ${player} === ${start} + 5 * window.pressed`);
+    if (!await b.evaluate("document.getElementById('notice').hidden"))
+        throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
+
+    // A new build served: its worker keeps its files and drops the old.
+    appendFileSync(join(served, "zardavi.css"), "/* a new build */\n");
+    const made = spawnSync("python3", ["-B", offlinePy, template, served], { encoding: "utf8" });
+    if (made.status !== 0)
+        throw new Error(`offline.py: ${made.stderr}`);
+    server.current = await serve(served, port).then(({ server: s }) => s);
+    server.current.exited = new Promise((resolve) => server.current.on("exit", resolve));
+    await b.open(url);
+    await b.until(`(${cached}).then((name) => name !== null && name !== ${JSON.stringify(version)})`);
+    await b.open(url);
+    if (!(await b.evaluate("fetch('zardavi.css').then((r) => r.text())")).includes("a new build"))
+        throw new Error("the new build's files are not the ones served");
 }]);
 
 const first = await serve(served);
@@ -289,9 +267,9 @@ const server = { current: first.server };
 server.current.exited = new Promise((resolve) => server.current.on("exit", resolve));
 let failed = 0;
 try {
-    for (const [name, run] of cases) {
+    for (const [name, phone, run] of cases) {
         try {
-            await run(first.url, server);
+            await inBrowser(phone, (b) => run(b, first.url, server));
             console.log(`ok: ${name}`);
         } catch (error) {
             ++failed;
