@@ -90,7 +90,8 @@ async function fitsAndCrisp(b, width, height, scale) {
     const largest = 1024 * Math.min(width / 1024, height / 768);
     if (Math.abs(scene.w / scene.h - 4 / 3) > 0.01 || scene.w < 0.7 * largest)
         problems.push(`the scene is ${scene.w} × ${scene.h} in ${width} × ${height}`);
-    if (Math.abs(sizes.w - scene.w * scale) > 0.01 || Math.abs(sizes.h - scene.h * scale) > 0.01)
+    // Within what the browser's layout units (1/64 px) round away.
+    if (Math.abs(sizes.w - scene.w * scale) > 0.05 || Math.abs(sizes.h - scene.h * scale) > 0.05)
         problems.push(`the canvas is ${sizes.w} × ${sizes.h} pixels for ${scene.w} × ${scene.h} at ${scale}x`);
     if (scene.x < 0 || scene.y < 0 || scene.x + scene.w > width + 0.01 || scene.y + scene.h > height + 0.01)
         problems.push(`the scene ${JSON.stringify(scene)} leaves the screen`);
