@@ -1,6 +1,7 @@
 #include "screen/PauseOverlay.h"
 
 #include "screen/Fonts.h"
+#include "screen/PauseTexts.h"
 #include "screen/SceneView.h"
 
 #include <QCoreApplication>
@@ -71,12 +72,12 @@ void PauseOverlay::paintEvent(QPaintEvent*)
 
 QString PauseOverlay::title()
 {
-    return QCoreApplication::translate("PauseOverlay", kTitle);
+    return QCoreApplication::translate("PauseOverlay", kPauseTitle);
 }
 
 QString PauseOverlay::hint()
 {
-    return QCoreApplication::translate("PauseOverlay", kHint);
+    return QCoreApplication::translate("PauseOverlay", kPauseHint);
 }
 
 void PauseOverlay::changeEvent(QEvent* event)

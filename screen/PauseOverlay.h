@@ -20,10 +20,7 @@ public:
     // Hidden until shown; it follows the view's size.
     explicit PauseOverlay(SceneView& view);
 
-    //: Over the paused game, in 72-pixel letters.
-    static constexpr const char* kTitle = ZARDAVI_TEXT("PauseOverlay", "SZÜNET");
-    static constexpr const char* kHint = ZARDAVI_TEXT("PauseOverlay", "P: folytatás");
-    // Both in the player's language.
+    // Its two lines (screen/PauseTexts.h), in the player's language.
     static QString title();
     static QString hint();
     // Letter heights in the scene's pixels.

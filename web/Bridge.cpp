@@ -6,8 +6,10 @@
 // session's length. A string returned stays valid until the next call.
 #include "game/StateText.h"
 #include "info/InfoTexts.h"
+#include "screen/PauseTexts.h"
 #include "shell/KeysText.h"
 #include "shell/ReplayFile.h"
+#include "shell/KeyChoice.h"
 #include "shell/Languages.h"
 #include "shell/ResultsText.h"
 #include "shell/SettingsWords.h"
@@ -39,6 +41,12 @@ constexpr const char* kFolder = "/kept";
 std::unique_ptr<PageGame> game;
 std::unique_ptr<PageWatch> watch;
 std::string returned;
+
+// The settings window while it is open: what it shows chosen, and the
+// action whose keys it awaits, with how many it was given so far.
+std::optional<zardavi::Settings> draft;
+std::optional<zardavi::KeyAction> awaiting;
+int keysTaken = 0;
 
 const char* handBack(std::string text)
 {
@@ -186,6 +194,13 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_info()
     return handBack(out);
 }
 
+// The pause's two lines, in the player's language: title, newline, hint.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_pause_texts()
+{
+    return handBack(zardavi::translated("PauseOverlay", zardavi::kPauseTitle) + '\n'
+                    + zardavi::translated("PauseOverlay", zardavi::kPauseHint));
+}
+
 // The settings window's rows, in the player's language: "title", "save" and
 // "cancel" with their texts; "choice<tab>NAME<tab>LABEL<tab>MEANS<tab>NOW"
 // then "option<tab>VALUE<tab>TEXT" lines; "check<tab>NAME<tab>LABEL<tab>MEANS<tab>0/1".
@@ -204,7 +219,11 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_window()
         out += '\n';
     };
     const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    draft = now;
+    awaiting.reset();
     line({"title", said(W::kTitle)});
+    line({"keys-how", said(W::kKeysHow)});
+    line({"default-keys", said(W::kDefaultKeys), said(W::kKeysDefault)});
     line({"save", said(W::kSave)});
     line({"cancel", said(W::kCancel)});
     line({"choice", "language", said(W::kLanguage), said(W::kLanguageMeans), now.language});
@@ -223,11 +242,73 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_window()
     return handBack(out);
 }
 
+// The settings window's keys as it shows them chosen: "INDEX<tab>ACTION<tab>KEYS"
+// lines, in the player's words.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_keys()
+{
+    using namespace zardavi;
+    std::string out;
+    for (const KeyAction action : allActions()) {
+        std::string keys;
+        for (const std::string& key : draft->keysOf(action))
+            keys += (keys.empty() ? "" : ", ") + keyForPlayer(key);
+        out += std::to_string(static_cast<int>(action)) + '\t' + actionText(action) + '\t' + keys + '\n';
+    }
+    return handBack(out);
+}
+
+// An action's button pressed: its keys are awaited. What the window says.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_await_key(int index)
+{
+    using namespace zardavi;
+    awaiting = static_cast<KeyAction>(index);
+    keysTaken = 0;
+    return handBack(withArguments(translated("SettingsWindow", SettingsWords::kKeyAwaited), {actionText(*awaiting)}));
+}
+
+// A key pressed while the window awaits one, by the name the game window
+// hands keys on: "waiting<tab>WHAT IT SAYS" while it awaits more, else
+// "done<tab>WHAT IT SAYS". Escape: one key will do, or none changes.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_key(const char* name)
+{
+    using namespace zardavi;
+    using W = SettingsWords;
+    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    if (!awaiting)
+        return handBack("done\t");
+    const KeyAction action = *awaiting;
+    if (std::string_view(name) == "Esc") {
+        awaiting.reset();
+        return handBack("done\t" + (keysTaken ? std::string() : said(W::kKeyKept)));
+    }
+    const KeyChosen chosen = chooseKey(*draft, action, keysTaken, name);
+    switch (chosen.is) {
+    case KeyChosen::Is::NoKey:
+        return handBack("waiting\t" + said(W::kNotAKey));
+    case KeyChosen::Is::Taken:
+        return handBack("waiting\t" + withArguments(said(W::kKeyTaken), {keyForPlayer(chosen.key), actionText(chosen.takenBy)}));
+    case KeyChosen::Is::OneMore:
+        return handBack("waiting\t" + withArguments(said(W::kSecondKey), {actionText(action)}));
+    case KeyChosen::Is::Done:
+        break;
+    }
+    awaiting.reset();
+    return handBack("done\t");
+}
+
+// The game's own keys again, in the window.
+EMSCRIPTEN_KEEPALIVE void zardavi_default_keys()
+{
+    draft->keys = zardavi::Settings{}.keys;
+    awaiting.reset();
+}
+
 // The settings window's Save, with what it shows chosen.
 EMSCRIPTEN_KEEPALIVE void zardavi_save_settings(const char* language, const char* steering, int speed,
                                                 int pauseWhenAway, int muted)
 {
-    zardavi::Settings settings = game->settings();
+    zardavi::Settings settings = draft.value_or(game->settings());
+    draft.reset();
     if (zardavi::isGameLanguage(language))
         settings.language = language;
     settings.steering = std::string_view(steering) == "steady" ? zardavi::Steering::Steady : zardavi::Steering::Desktop;

@@ -34,8 +34,9 @@ BELOW = {
     "app": {"app", "info", "screen", "sound", "pad", "shell", "files", "time", "game", "scene", "text"},
     # The page's bridge: the game session and what lies below it, for the
     # page's JavaScript.
-    # The information window's texts (info/InfoTexts.h) it shows too.
-    "web": {"web", "info", "shell", "files", "time", "game", "scene", "pad", "text"},
+    # The information window's and the pause's texts (info/InfoTexts.h,
+    # screen/PauseTexts.h) it shows too.
+    "web": {"web", "info", "screen", "shell", "files", "time", "game", "scene", "pad", "text"},
 }
 
 # Plain C++: no window system, no sound server, no SDL.

@@ -1,6 +1,7 @@
-// The desktop's frames for the page's drawing test (tests/web/frames_test.mjs):
-// the scene as the game window's view draws it, on Qt's offscreen platform
-// with the embedded fonts, for a game played on the replay bed.
+// The desktop's side of the page's tests: the scene as the game window's
+// view draws it, on Qt's offscreen platform with the embedded fonts, for a
+// game played on the replay bed (tests/web/frames_test.mjs), and a game
+// recorded on the desktop's code, for the page to watch (page_test.mjs).
 //
 //   zardavi-desktop-frames OUT-PREFIX < script
 //
@@ -9,6 +10,11 @@
 // and OUT-PREFIX@2.png (the view at device pixel ratios 1 and 2, the pause
 // over it when paused) and OUT-PREFIX.scene, the components as the page
 // reads them (web/SceneLines.h) and whether the game is paused.
+//
+//   zardavi-desktop-frames --replay OUT.zardavi-replay < script
+//
+// plays the script as above and writes the last game it recorded (one the
+// script ended, by q say) as the desktop keeps a replay.
 //
 //   zardavi-desktop-frames --compare DESKTOP.png PAGE.png LIMIT
 //
@@ -19,6 +25,10 @@
 #include "screen/PauseOverlay.h"
 #include "screen/PictureSet.h"
 #include "screen/SceneView.h"
+#include "shell/CommandLine.h"
+#include "shell/KeptFile.h"
+#include "shell/KeptGames.h"
+#include "shell/ReplayFile.h"
 #include "tests/bed/ReplayBed.h"
 #include "web/SceneLines.h"
 
@@ -66,8 +76,10 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (argc == 5 && std::string(argv[1]) == "--compare")
         return compare(argv[2], argv[3], std::atof(argv[4]));
-    if (argc != 2) {
+    const bool replay = argc == 3 && std::string(argv[1]) == "--replay";
+    if (argc != 2 && !replay) {
         std::cerr << "usage: zardavi-desktop-frames OUT-PREFIX < script\n"
+                     "       zardavi-desktop-frames --replay OUT.zardavi-replay < script\n"
                      "       zardavi-desktop-frames --compare DESKTOP.png PAGE.png LIMIT\n";
         return 2;
     }
@@ -91,6 +103,12 @@ int main(int argc, char** argv)
     }
     if (!bed)
         bed = std::make_unique<zardavi::ReplayBed>();
+    if (replay) {
+        if (bed->records().empty())
+            return 1;
+        const zardavi::Replay kept{{zardavi::gameVersion(), zardavi::KeptGames::utcNow()}, bed->records().back().record};
+        return zardavi::keepFile(argv[2], zardavi::writeReplay(kept)) ? 1 : 0;
+    }
 
     zardavi::PictureSet pictures;
     zardavi::SceneView view(bed->game(), pictures);

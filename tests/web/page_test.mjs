@@ -2,13 +2,13 @@
 // browser shows. The game's rules are proven on the bed and under node
 // (tests/bed, web.replay.*); here, that the page hands them the keys, keeps
 // what it keeps, and reads and writes the one replay format.
-//   node page_test.mjs SITE-DIR ZARDAVI-REPLAY WORK-DIR
+//   node page_test.mjs SITE-DIR ZARDAVI-REPLAY DESKTOP-FRAMES WORK-DIR
 import { spawnSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { Browser, serve } from "./chromium.mjs";
 
-const [site, replayTool, work] = process.argv.slice(2);
+const [site, replayTool, desktopTool, work] = process.argv.slice(2);
 mkdirSync(work, { recursive: true });
 
 
@@ -107,6 +107,21 @@ const cases = [
         if (!await b.evaluate("document.getElementById('notice').hidden"))
             throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
     }],
+    ["a game recorded by the desktop's code plays in the page to its end", async (b) => {
+        // Three seconds: steering, a launch in flight, then q.
+        const file = join(work, "from-the-desktop.zardavi-replay");
+        const made = spawnSync(desktopTool, ["--replay", file],
+            { input: "start 134623\ntype dddd\nadvance 1000\ntype f\nadvance 2000\ntype q\n", encoding: "utf8" });
+        if (made.status !== 0)
+            throw new Error(`zardavi-desktop-frames --replay: ${made.stderr}`);
+        await openReplay(b, file);
+        await b.until("window.zardavi.game.watching()");
+        await b.until("window.zardavi.view.banner && window.zardavi.view.banner() === 'A VISSZAJÁTSZÁS VÉGE  ·  Q: vége'");
+        if (!await b.evaluate("document.getElementById('notice').hidden"))
+            throw new Error(await b.evaluate("document.getElementById('notice').textContent"));
+        await b.press("q");
+        await b.until("!window.zardavi.game.watching()");
+    }],
     ["with steady steering chosen, d held down steps on at the game's beat without the browser's repeats", async (b) => {
         await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nsteering=steady\\n')");
         await b.evaluate("window.zardavi.start()");
@@ -114,6 +129,27 @@ const cases = [
         await b.keyDown("d");
         await b.until(`${player} >= ${start + 15}`);
         await b.keyUp("d");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
+    ["a key chosen in the settings window steers: j for left, Escape when one will do", async (b) => {
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open");
+        await b.evaluate("document.querySelectorAll('#settings-keys button')[1].click()");
+        await b.press("j");
+        await b.until("document.querySelectorAll('#settings-keys button')[1].textContent.endsWith(': j')");
+        await b.press("Escape");
+        await b.evaluate("document.getElementById('settings-save').click()");
+        // Saved once the window's close has been heard: the settings file has it.
+        await b.until(`(() => {
+            try {
+                return /^left=J$/m.test(new TextDecoder().decode(window.zardavi.game.files.readFile('/kept/zardavi.conf')));
+            } catch {
+                return false;
+            }
+        })()`);
+        const start = await b.evaluate(player);
+        await b.press("j");
+        await b.until(`${player} === ${start - 5}`);
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
     }],
     ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {

@@ -147,14 +147,15 @@ cases.push(["a desktop shows no touch controls, and the scene has the whole page
         throw new Error(`the scene is ${scene.w} × ${scene.h}`);
 }]);
 
-cases.push(["on a phone, a tap on the pad steers 5 px, and a finger held on it steers on while another launches", ON_ITS_SIDE, async (b, url) => {
+cases.push(["on a phone, a tap on the pad steers 5 px by the player's keys (left given to j), and a finger held on it steers on while another launches", ON_ITS_SIDE, async (b, url) => {
     await b.open(url);
+    await b.evaluate("window.zardavi.game.files.writeFile('/kept/zardavi.conf', '[controls]\\nleft=J\\n')");
     await b.evaluate("window.zardavi.start()");
     await b.evaluate(countKeys("d"));
     const start = await b.evaluate(player);
     await tap(b, arrow("right"));
     await b.until(`window.pressed >= 1 && ${player} === ${start} + 5 * window.pressed`);
-    await b.evaluate(countKeys("a"));
+    await b.evaluate(countKeys("j"));
     const back = await b.evaluate(player);
     await tap(b, arrow("left"));
     await b.until(`window.pressed >= 1 && ${player} === ${back} - 5 * window.pressed`);

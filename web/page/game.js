@@ -30,9 +30,19 @@ export async function loadGame(options = {}) {
         // The settings window's rows, in the player's language (web/Bridge.cpp).
         settingsWindow: () => text(m._zardavi_settings_window()).split("\n").filter(Boolean)
             .map((line) => line.split("\t")),
+        // Its keys as chosen there: [index, action, keys].
+        settingsKeys: () => text(m._zardavi_settings_keys()).split("\n").filter(Boolean).map((line) => line.split("\t")),
+        awaitKey: (index) => text(m._zardavi_await_key(index)),
+        // A key pressed while one is awaited: [state, what the window says].
+        settingsKey: (name) => call("zardavi_settings_key", name).split("\t"),
+        defaultKeys: () => m._zardavi_default_keys(),
         saveSettings: ({ language, steering, speed, pauseWhenAway, muted }) => m.ccall("zardavi_save_settings", null,
             ["string", "string", "number", "number", "number"],
             [language, steering, Number(speed), pauseWhenAway ? 1 : 0, muted ? 1 : 0]),
+        pauseTexts: () => {
+            const [title, hint] = text(m._zardavi_pause_texts()).split("\n");
+            return { title, hint };
+        },
         settings: () => Object.fromEntries(text(m._zardavi_settings()).split("\n").filter(Boolean)
             .map((line) => line.split(" "))),
         keepMuted: (muted) => m._zardavi_keep_muted(muted ? 1 : 0),

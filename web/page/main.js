@@ -141,8 +141,14 @@ function showSettings() {
     rows.replaceChildren();
     let select = null;
     for (const [kind, ...fields] of game.settingsWindow()) {
-        if (kind === "title" || kind === "save" || kind === "cancel") {
+        if (kind === "title" || kind === "save" || kind === "cancel" || kind === "keys-how") {
             document.getElementById(`settings-${kind}`).textContent = fields[0];
+            continue;
+        }
+        if (kind === "default-keys") {
+            const button = document.getElementById("settings-default-keys");
+            button.textContent = fields[0];
+            button.title = fields[1];
             continue;
         }
         if (kind === "option") {
@@ -167,9 +173,49 @@ function showSettings() {
         explained.textContent = means;
         rows.append(row, explained);
     }
+    showSettingsKeys();
+    document.getElementById("settings-said").textContent = "";
+    keyAwaited = false;
     settingsWindow.returnValue = "";
     settingsWindow.showModal();
 }
+
+// Each action a button with its keys; pressed, the next key (or two) are its.
+let keyAwaited = false;
+function showSettingsKeys() {
+    const keys = document.getElementById("settings-keys");
+    keys.replaceChildren();
+    for (const [index, action, chosen] of game.settingsKeys()) {
+        const button = document.createElement("button");
+        button.type = "button";
+        button.textContent = `${action} : ${chosen}`;
+        button.addEventListener("click", () => {
+            document.getElementById("settings-said").textContent = game.awaitKey(Number(index));
+            keyAwaited = true;
+        });
+        keys.append(button);
+    }
+}
+document.getElementById("settings-default-keys").addEventListener("click", () => {
+    game.defaultKeys();
+    keyAwaited = false;
+    document.getElementById("settings-said").textContent = "";
+    showSettingsKeys();
+});
+// While a key is awaited, every key pressed is the window's, Escape too.
+settingsWindow.addEventListener("keydown", (event) => {
+    const name = keyAwaited ? keyName(event) : null;
+    if (name === null)
+        return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (event.repeat)
+        return;
+    const [state, said] = game.settingsKey(name);
+    keyAwaited = state === "waiting";
+    document.getElementById("settings-said").textContent = said;
+    showSettingsKeys();
+}, true);
 
 settingsWindow.addEventListener("close", () => {
     if (settingsWindow.returnValue !== "save")
@@ -189,7 +235,7 @@ settingsWindow.addEventListener("close", () => {
 });
 
 function pauseTexts() {
-    return { title: translate("PauseOverlay", "SZÜNET"), hint: translate("PauseOverlay", "P: folytatás") };
+    return game.pauseTexts();
 }
 
 function setMuted(muted) {
