@@ -209,7 +209,9 @@ cases.push(["on a phone, the pause button pauses and goes on, the information an
     }
     // A pinch zooms nothing.
     const at = await centre(b, "#scene");
-    await b.send("Input.synthesizePinchGesture", { ...at, scaleFactor: 2, gestureSourceType: "touch" });
+    await b.send("Input.synthesizePinchGesture", { ...at, scaleFactor: 2, gestureSourceType: "default" });
+    // The zoom, if there were one, is the page's by its next frames.
+    await b.evaluate("new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)))");
     if (await b.evaluate("visualViewport.scale") !== 1)
         throw new Error(`a pinch zoomed the page to ${await b.evaluate("visualViewport.scale")}`);
 }]);
