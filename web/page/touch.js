@@ -53,7 +53,6 @@ export class TouchControls {
     constructor(refit) {
         this.refit = refit;
         this.on = touchScreen();
-        this.keys = {};
         this.held = new Map();
         this.root = document.createElement("div");
         this.root.id = "touch";
@@ -68,6 +67,12 @@ export class TouchControls {
         // Let go of everything when the page goes out of sight.
         addEventListener("blur", () => this.releaseAll());
         document.addEventListener("visibilitychange", () => this.releaseAll());
+        // Full screen on a phone is on its side, as the scene is wide, and
+        // as the installed page starts (manifest.webmanifest).
+        document.addEventListener("fullscreenchange", () => {
+            if (this.on && document.fullscreenElement)
+                screen.orientation?.lock?.("landscape").catch(() => {});
+        });
         // No long press menu, no dragging of the pictures.
         document.addEventListener("contextmenu", (event) => this.on && event.preventDefault());
     }
