@@ -173,7 +173,8 @@ cases.push(["on a phone, a tap on the pad steers 5 px by the player's keys (left
     await b.until(`window.pressed > ${during}`);
     await touch(b, "touchEnd", []);
     await b.until("window.zardavi.touch.held.size === 0");
-    await b.until(`${player} === ${from} + 5 * window.pressed`);
+    // As far as the presses took it, or to the band's edge on a slow machine.
+    await b.until(`${player} === Math.min(930, ${from} + 5 * window.pressed)`);
 }]);
 
 cases.push(["on a phone with steady steering chosen, a finger held on the pad steps on at the game's beat, not the repeats; the controls in English", ON_ITS_SIDE, async (b, url) => {
