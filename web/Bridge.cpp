@@ -17,6 +17,7 @@
 #include "web/PageGame.h"
 #include "web/PageTexts.h"
 #include "web/PageWatch.h"
+#include "web/PlayerKeys.h"
 
 #include <emscripten.h>
 
@@ -432,6 +433,12 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_page_texts()
     for (const zardavi::PageText& text : zardavi::kPageTexts)
         out += std::string(text.name) + '\t' + text.text + '\n';
     return handBack(out);
+}
+
+// The player's keys of each action, for the touch controls.
+EMSCRIPTEN_KEEPALIVE const char* zardavi_player_keys()
+{
+    return handBack(zardavi::playerKeysText(game->settings()));
 }
 
 EMSCRIPTEN_KEEPALIVE int zardavi_watching() { return watch != nullptr; }

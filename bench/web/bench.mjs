@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { Browser, serve } from "../../tests/web/chromium.mjs";
+import { emulatePhone } from "../../tests/web/phone.mjs";
 
 const [site, benchDir, runsText, secondsText, earlierSite] = process.argv.slice(2);
 const runs = Number(runsText), seconds = Number(secondsText);
@@ -51,8 +52,11 @@ async function firstVisitBytes(url, page, scale) {
 }
 
 // From the navigation to the first complete frame, in ms, a first visit each.
-async function firstFrame(url, page) {
-    const browser = await Browser.launch();
+// On a phone when `phone` says which.
+async function firstFrame(url, page, phone = null) {
+    const browser = await Browser.launch(phone ?? {});
+    if (phone)
+        await emulatePhone(browser, phone);
     await browser.send("Page.navigate", { url: url + page });
     const expression = page.endsWith(".html") ? "window.firstFrame" : "window.zardavi && window.zardavi.firstFrame()";
     await browser.until(`(${expression}) != null`);
@@ -92,10 +96,15 @@ function cpuOf(rootPid) {
 
 // CPU over `seconds` with only the enemy moving (nothing pressed), as a
 // share of one core; with the enemy's pace measured at each wake-up.
-async function cpuShare(url, page, scale, pace = false) {
-    const browser = await Browser.launch({ scale });
+async function cpuShare(url, page, scale, pace = false, phone = null) {
+    const browser = await Browser.launch(phone ?? { scale });
+    if (phone)
+        await emulatePhone(browser, phone);
     await browser.send("Page.navigate", { url: url + page });
     await browser.until(page === "" ? "window.zardavi && window.zardavi.firstFrame() !== null" : "window.firstFrame");
+    // The page's files kept for offline before the measuring starts.
+    if (page === "")
+        await browser.until("navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)");
     if (pace)
         await browser.evaluate(`(() => {
             const z = window.zardavi, samples = [];
@@ -160,6 +169,19 @@ try {
         if (pace)
             rows.push(`| Enemy's pace: real / ideal (${pace.ticks} ticks) | ${(pace.real / pace.ticks).toFixed(3)} ms | ${(pace.ideal / pace.ticks).toFixed(3)} ms ideal | ${pace.ratio.toFixed(4)} | within 2 % |`);
     }
+    // A phone on its side at 3x, its touch controls shown, against the
+    // same yardsticks (which draw 1024 × 768 CSS pixels whatever the
+    // screen: more pixels than the game's fitted scene).
+    const PHONE = { width: 844, height: 390, scale: 3 };
+    const phoneFrames = [], phoneMinimalFrames = [], phoneGames = [], phoneFloors = [];
+    for (let i = 0; i < runs; ++i) {
+        phoneFrames.push(await firstFrame(url, "", PHONE));
+        phoneMinimalFrames.push(await firstFrame(url, "minimal.html", PHONE));
+        phoneGames.push((await cpuShare(url, "", 3, false, PHONE)).share);
+        phoneFloors.push((await cpuShare(url, "floor.html", 3, false, PHONE)).share);
+    }
+    rows.push(`| Phone 844 × 390 at 3x: first complete frame, median of ${runs} | ${median(phoneFrames).toFixed(0)} ms | ${median(phoneMinimalFrames).toFixed(0)} ms minimal page | ${(median(phoneFrames) / median(phoneMinimalFrames)).toFixed(2)} | at most 1.5 |`);
+    rows.push(`| Phone 844 × 390 at 3x: CPU, only the enemy moving, median of ${runs} × ${seconds} s | ${(100 * median(phoneGames)).toFixed(1)} % | ${(100 * median(phoneFloors)).toFixed(1)} % floor page | ${(median(phoneGames) / median(phoneFloors)).toFixed(2)} | at most 1.5 |`);
     console.log("| Row | The page | Reference | Ratio | Goal |\n|---|---|---|---|---|\n" + rows.join("\n"));
 } finally {
     server.kill();

@@ -11,10 +11,10 @@ import { join } from "node:path";
 
 export const CHROMIUM = "/usr/bin/chromium";
 
-// Python's server, on a port the system picks, on this machine alone:
+// Python's server, on `port` or one the system picks, on this machine alone:
 // { server, url }.
-export function serve(folder) {
-    const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder],
+export function serve(folder, port = 0) {
+    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder],
         { stdio: ["ignore", "pipe", "ignore"] });
     return new Promise((resolve, reject) => {
         let said = "";
@@ -128,7 +128,7 @@ export class Browser {
     async until(expression, seconds = 60) {
         const deadline = Date.now() + seconds * 1000;
         for (;;) {
-            if (await this.evaluate(`Boolean(${expression})`))
+            if (await this.evaluate(`(async () => Boolean(await (${expression})))()`))
                 return;
             if (Date.now() > deadline)
                 throw new Error(`not so within ${seconds} s: ${expression}\n${this.console.join("\n")}`);

@@ -27,8 +27,10 @@ export const densityFor = (scale) => (scale >= 1.5 ? 2 : 1);
 // own, and the pictures' density that needs.
 function fitted(width, height, ratio) {
     const fit = Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
-    const cssWidth = Math.floor(SCENE_WIDTH * fit), cssHeight = Math.floor(SCENE_HEIGHT * fit);
-    const pixelWidth = Math.round(cssWidth * ratio), pixelHeight = Math.round(cssHeight * ratio);
+    // Whole pixels of the screen's, at whatever ratio (a phone's 2.625
+    // too), so that each pixel of the canvas is one of the screen's.
+    const pixelWidth = Math.floor(SCENE_WIDTH * fit * ratio), pixelHeight = Math.floor(SCENE_HEIGHT * fit * ratio);
+    const cssWidth = pixelWidth / ratio, cssHeight = pixelHeight / ratio;
     return { fit, cssWidth, cssHeight, pixelWidth, pixelHeight, density: densityFor(pixelWidth / SCENE_WIDTH) };
 }
 export const pageDensity = (width, height, ratio) => fitted(width, height, ratio).density;

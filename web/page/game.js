@@ -73,6 +73,9 @@ export async function loadGame({ compiled, ...options } = {}) {
         watchFastest: (now) => call("zardavi_watch_fastest", now),
         pageTexts: () => new Map(text(m._zardavi_page_texts()).split("\n").filter(Boolean)
             .map((line) => line.split("\t"))),
+        // { entry: { text, keys } } of each action (web/PlayerKeys.h).
+        playerKeys: () => Object.fromEntries(text(m._zardavi_player_keys()).split("\n").filter(Boolean)
+            .map((line) => line.split("\t")).map(([entry, actionText, ...keys]) => [entry, { text: actionText, keys }])),
         watching: () => m._zardavi_watching() !== 0,
         endWatch: () => m._zardavi_end_watch(),
     };

@@ -1,7 +1,7 @@
 // A key of the browser by the name the desktop gives it (Qt's portable key
 // names: "A", "Left", "Space", "F2", "Ctrl+A"), with the text it types: the
 // session, the player's keys and the record read only those.
-const NAMED = {
+export const NAMED = {
     ArrowLeft: "Left", ArrowRight: "Right", ArrowUp: "Up", ArrowDown: "Down", " ": "Space",
     Escape: "Esc", Enter: "Return", Backspace: "Backspace", Tab: "Tab", Delete: "Del", Insert: "Ins",
     Home: "Home", End: "End", PageUp: "PgUp", PageDown: "PgDown",

@@ -9,6 +9,8 @@ import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
+import { TouchControls } from "./touch.js";
+import { keepForOffline } from "./offline.js";
 import texts from "./texts.js";
 import { database, fontsLoaded, wasmCompiled } from "./early.js";
 
@@ -29,9 +31,11 @@ function say(line) {
     notice.hidden = false;
 }
 
+const touch = new TouchControls(() => fitToPage());
+
 // The pictures, the fonts and the storage come while the WebAssembly
 // compiles, all asked for by early.js.
-view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
+view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
 const picturesLoaded = view.loadPictures(view.density);
 const game = await loadGame({ translate, compiled: wasmCompiled });
 // The page's own texts (web/PageTexts.h), by name.
@@ -368,6 +372,7 @@ function labelTheButtons() {
     document.getElementById("open").textContent = pageText("open-replay");
     document.getElementById("save").textContent = pageText("save-last-game");
     document.getElementById("full-screen").textContent = pageText("full-screen");
+    touch.relabel();
 }
 if (language !== null) {
     document.documentElement.lang = language;
@@ -375,7 +380,7 @@ if (language !== null) {
 }
 
 function fitToPage() {
-    view.layout(innerWidth, innerHeight, devicePixelRatio || 1);
+    view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
     view.loadPictures(view.density).then(() => view.whole(), (error) => say(String(error)));
 }
 addEventListener("resize", fitToPage);
@@ -407,7 +412,10 @@ start();
 // After the first frame is asked for: making the pads' service costs a
 // few milliseconds, and no pad is read before it is on the screen.
 new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
+// Labelled once the game's texts are in the player's language.
+touch.bind(game);
+keepForOffline();
 // For the page's tests and benchmark, and for a curious player's console.
-window.zardavi = { game, view, driver, storage, start, pauseTexts, firstFrame: () => firstFrame };
+window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, firstFrame: () => firstFrame };
 // The page's two windows, opened as their keys open them.
 Object.assign(window.zardavi, { showInfo, showSettings });
