@@ -13,6 +13,9 @@ HERE=$(dirname "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 FAKES=$(mktemp -d /tmp/zardavi-no-display.XXXXXX)
+# What the games started here keep (a game ended by SIGTERM is counted as
+# any game closed), and the sound server's client files, stay here too.
+export XDG_DATA_HOME="$FAKES/data" XDG_CONFIG_HOME="$FAKES/config"
 FAKE_PIDS=""
 cleanup() {
     local pid
