@@ -47,7 +47,11 @@ export class Browser {
         // Chromium's sandbox cannot start as root (a container's test run).
         if (process.getuid && process.getuid() === 0)
             args.push("--no-sandbox");
-        const child = spawn(CHROMIUM, [...args, "about:blank"], { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+        // Its home is the profile's folder too: the crash reporter, dconf and
+        // the sound server's client write there, never in the tester's home.
+        const home = { HOME: profile, XDG_CONFIG_HOME: join(profile, "config"), XDG_CACHE_HOME: join(profile, "cache") };
+        const child = spawn(CHROMIUM, [...args, "about:blank"],
+            { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], env: { ...process.env, ...home } });
         const browser = new Browser(child, profile);
         child.stderr.on("data", (chunk) => { browser.log += chunk; });
         const { targetInfos } = await browser.send("Target.getTargets");
