@@ -100,3 +100,17 @@ keys() {
     done
     wtype -k Shift_L -s 150 "${args[@]}"
 }
+
+# quit_by_q SECONDS: q until the game has ended, within SECONDS, and
+# EXIT_STATUS as wait_exit sets it. On a busy machine even the leading Shift
+# can reach the game before its keymap and the q be lost with it, so q is
+# pressed again while the game runs (a second q finds no game to quit).
+quit_by_q() {
+    local until_time
+    until_time=$(deadline "$1")
+    while ! game_exited && before "$until_time"; do
+        keys q
+        wait_until 3 game_exited || true
+    done
+    wait_exit 1
+}

@@ -18,8 +18,7 @@ runs_on() {
     DISPLAY=$X_DISPLAY start_game "$@"
     wait_until 30 window_is "^$GAME_TITLE\$" "$shell $id $GAME_X $GAME_Y 1024 768 0 1" ||
         fail "the game ($*) has no $shell window of 1024 x 768 with the keyboard: $(windows)"
-    keys q
-    wait_exit 30
+    quit_by_q 30
     [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game ($shell, $*) with status 0 (got $EXIT_STATUS)"
 }
 

@@ -182,7 +182,6 @@ band_whole() { light "$(shot)" 0 744 1024 24; }
 wait_until 30 band_whole || fail "after sway's resize the window is no longer 1024 x 768 (no bottom band across it)"
 echo "ok: a resize leaves the window 1024 x 768"
 
-keys q
-wait_exit 30
+quit_by_q 30
 [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS)"
 echo "ok: Wayland, natively"

@@ -74,7 +74,6 @@ shown() {
 
 # quit WHAT: q, and the game gone with status 0.
 quit() {
-    keys q
-    wait_exit 30
+    quit_by_q 30
     [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS, $1)"
 }
