@@ -12,5 +12,5 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/icons.stamp
 add_custom_command(OUTPUT ${site}/sw.js
   COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_CURRENT_SOURCE_DIR}/offline.py ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js ${site}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/offline.py ${CMAKE_CURRENT_SOURCE_DIR}/offline/sw.js
-          ${site}/texts.js ${CMAKE_CURRENT_BINARY_DIR}/site.stamp ${CMAKE_CURRENT_BINARY_DIR}/icons.stamp zardavi-page
+          ${site}/early.js ${CMAKE_CURRENT_BINARY_DIR}/site.stamp ${CMAKE_CURRENT_BINARY_DIR}/icons.stamp zardavi-page
   COMMENT "Making the page's service worker from its files" VERBATIM)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The page's texts, made from the game's translation files when the page is
-built: one JavaScript module whose default export maps a language to
+built: one JavaScript module whose `texts` maps a language to
 {context: {Hungarian source: text}}. Hungarian, the source language, maps
 each text to itself, so a text missing from a translation shows as the game
 writes it.
@@ -36,7 +36,7 @@ def main(argv):
     if "hu" not in languages:
         languages["hu"] = {context: {source: source for source in texts} for context, texts in
                            next(iter(languages.values())).items()}
-    output.write_text("// Made by web/texts.py from i18n/*.ts: do not edit.\nexport default "
+    output.write_text("// Made by web/texts.py from i18n/*.ts: do not edit.\nexport const texts = "
                       + json.dumps(languages, ensure_ascii=False, sort_keys=True) + ";\n", encoding="utf-8")
     return 0
 

@@ -52,8 +52,9 @@ async function firstVisitBytes(url, page, scale) {
 }
 
 // From the navigation to the first complete frame, in ms, a first visit each.
-// On a phone when `phone` says which.
-async function firstFrame(url, page, phone = null) {
+// On a phone when `phone` says which. The game's page draws its first frame
+// before the game has begun: `begun` is when it had, as a row of its own.
+async function firstFrame(url, page, phone = null, begun = null) {
     const browser = await Browser.launch(phone ?? {});
     if (phone)
         await emulatePhone(browser, phone);
@@ -61,6 +62,8 @@ async function firstFrame(url, page, phone = null) {
     const expression = page.endsWith(".html") ? "window.firstFrame" : "window.zardavi && window.zardavi.firstFrame()";
     await browser.until(`(${expression}) != null`);
     const ms = await browser.evaluate(expression);
+    if (begun)
+        begun.push(await browser.evaluate("window.zardavi.begun"));
     await browser.close();
     return ms;
 }
@@ -145,15 +148,16 @@ try {
         const minimal = await firstVisitBytes(url, "minimal.html", scale);
         rows.push(`| First visit, compressed, at ${scale}x | ${(game / 1e6).toFixed(3)} MB | ${(minimal / 1e6).toFixed(3)} MB minimal page | ${(game / minimal).toFixed(2)} | at most 1 MB at 1x |`);
     }
-    const gameFrames = [], minimalFrames = [], earlierFrames = [];
+    const gameFrames = [], gamesBegun = [], minimalFrames = [], earlierFrames = [];
     for (let i = 0; i < runs; ++i) {
-        gameFrames.push(await firstFrame(url, ""));
+        gameFrames.push(await firstFrame(url, "", null, gamesBegun));
         minimalFrames.push(await firstFrame(url, "minimal.html"));
         if (earlierSite)
             earlierFrames.push(await firstFrame(url, "earlier/"));
     }
     const frameRow = (what, frames) => `| First complete frame${what}, median of ${runs} | ${median(frames).toFixed(0)} ms | ${median(minimalFrames).toFixed(0)} ms minimal page | ${(median(frames) / median(minimalFrames)).toFixed(2)} | at most 1.5 |`;
     rows.push(frameRow("", gameFrames));
+    rows.push(`| The game begun (after its first frame), median of ${runs} | ${median(gamesBegun).toFixed(0)} ms | ${median(minimalFrames).toFixed(0)} ms minimal page's frame | ${(median(gamesBegun) / median(minimalFrames)).toFixed(2)} | none |`);
     if (earlierSite)
         rows.push(frameRow(", the earlier build", earlierFrames));
     for (const scale of [1, 2]) {

@@ -11,11 +11,11 @@ import { join } from "node:path";
 
 export const CHROMIUM = "/usr/bin/chromium";
 
-// Python's server, on `port` or one the system picks, on this machine alone:
-// { server, url }.
+// The page's own server (web/serve.py), as scripts/play --web serves it, on
+// `port` or one the system picks, on this machine alone: { server, url }.
+const SERVER = new URL("../../web/serve.py", import.meta.url).pathname;
 export function serve(folder, port = 0) {
-    const server = spawn("python3", ["-u", "-m", "http.server", String(port), "--bind", "127.0.0.1", "--directory", folder],
-        { stdio: ["ignore", "pipe", "ignore"] });
+    const server = spawn("python3", [SERVER, folder, String(port)], { stdio: ["ignore", "pipe", "ignore"] });
     return new Promise((resolve, reject) => {
         let said = "";
         server.stdout.on("data", (chunk) => {

@@ -54,8 +54,7 @@ async function drawInPage(browser, scene) {
     await browser.evaluate(`(async () => {
         const z = window.zardavi;
         z.driver.stop();
-        const { parseComponent } = await import("./game.js");
-        z.view.apply(${JSON.stringify(lines)}.map(parseComponent));
+        z.view.apply(z.parseScene(${JSON.stringify(lines.join("\n"))}));
         z.view.setPause(${paused} ? z.pauseTexts() : null);
     })()`);
     await browser.until("window.zardavi.view.frame === null && window.zardavi.view.pending.length === 0");

@@ -47,6 +47,28 @@ async function plugInPad(b) {
 }
 
 const cases = [
+    ["the first frame, drawn before the game has come, is the scene of each game's start, but for the enemy it leaves out", async (b) => {
+        // The enemy and its bullets are placed by lot at each start, above
+        // the scene: a row of pixels of them shows at most.
+        const differences = await b.evaluate(`(() => {
+            const z = window.zardavi, first = z.firstComponents, differences = [];
+            if (z.firstFrame() === null)
+                differences.push("no first frame");
+            for (let start = 0; start < 5; ++start) {
+                z.start();
+                for (const shown of z.parseScene(z.game.scene())) {
+                    const drawn = first[shown.order];
+                    const byLot = !drawn.visible && shown.top + shown.height <= 1
+                        && JSON.stringify({ ...drawn, visible: true, left: 0, top: 0 }) === JSON.stringify({ ...shown, left: 0, top: 0 });
+                    if (!byLot && JSON.stringify(drawn) !== JSON.stringify(shown))
+                        differences.push(JSON.stringify(drawn) + " drawn first, " + JSON.stringify(shown) + " at a start");
+                }
+            }
+            return differences;
+        })()`);
+        if (differences.length)
+            throw new Error(differences.join("\n"));
+    }],
     ["d, d, d steer 15 px right and a 5 px back, a press each", async (b) => {
         const start = await b.evaluate(player);
         for (const key of ["d", "d", "d"])
@@ -195,6 +217,9 @@ const cases = [
         await b.evaluate("window.zardavi.storage.writing");
         await b.open(url);
         await b.until("document.documentElement.lang === 'en' && window.zardavi.game.settings().language === 'en'");
+        // The first frame, drawn before the settings are read, was English too.
+        if (await b.evaluate("window.zardavi.language.hinted") !== "en")
+            throw new Error(`the first frame's language: ${await b.evaluate("window.zardavi.language.hinted")}`);
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
         await b.evaluate("window.zardavi.storage.keep()");
     }],

@@ -36,21 +36,34 @@ function fitted(width, height, ratio) {
 export const pageDensity = (width, height, ratio) => fitted(width, height, ratio).density;
 
 // The pictures of a density, each fetched and decoded once, however often
-// and however early they are asked for: name -> a promise of its ImageBitmap.
+// and however early they are asked for: name -> a promise of the picture,
+// decoded. `names`: those asked for now, all unless told. An image element
+// is decoded off the page's thread, which is busy starting the game, where
+// an ImageBitmap made from the fetched bytes waited for it.
 const pictureSets = new Map();
-export function loadPictureSet(density) {
-    if (!pictureSets.has(density)) {
-        const suffix = density === 2 ? "@2x" : "";
-        pictureSets.set(density, new Map(PICTURES.map((name) => [name, (async () => {
-            const file = `pictures/${name}${suffix}.${name === "background" ? "jpg" : "png"}`;
-            const response = await fetch(file);
-            if (!response.ok)
-                throw new Error(`${file}: ${response.status}`);
-            return createImageBitmap(await response.blob());
-        })()])));
+export function loadPictureSet(density, names = PICTURES) {
+    if (!pictureSets.has(density))
+        pictureSets.set(density, new Map());
+    const set = pictureSets.get(density), suffix = density === 2 ? "@2x" : "";
+    for (const name of names.filter((n) => !set.has(n))) {
+        const picture = new Image();
+        picture.src = `pictures/${name}${suffix}.${name === "background" ? "jpg" : "png"}`;
+        set.set(name, picture.decode().then(() => picture, () => {
+            throw new Error(`${picture.src}: cannot be read`);
+        }));
     }
-    return pictureSets.get(density);
+    return new Map(names.map((name) => [name, set.get(name)]));
 }
+
+const WHOLE = { x: 0, y: 0, w: SCENE_WIDTH, h: SCENE_HEIGHT };
+const pictureBox = (c) => ({ x: c.left, y: c.top, w: c.width, h: c.height });
+const onScene = (c, box) => c.visible && box != null && intersection(box, WHOLE) !== null;
+// The pictures a scene shows, not those parked off it.
+export const picturesOnScene = (components) =>
+    [...new Set(components.filter((c) => c.kind === "picture" && onScene(c, pictureBox(c))).map((c) => c.picture))];
+// The fonts its labels are drawn in.
+export const fontsOf = (components) =>
+    [...new Set(components.filter((c) => c.kind === "label" && c.visible).map(fontFor))];
 
 function fontFor(component) {
     return `${pixelsForPoints(component.points)}px "${FAMILIES[component.font] || component.font}"`;
@@ -66,8 +79,6 @@ function intersection(a, b) {
     const w = Math.min(a.x + a.w, b.x + b.w) - x, h = Math.min(a.y + a.h, b.y + b.h) - y;
     return w > 0 && h > 0 ? { x, y, w, h } : null;
 }
-const WHOLE = { x: 0, y: 0, w: SCENE_WIDTH, h: SCENE_HEIGHT };
-
 export class SceneCanvas {
     // `translate(context, text)` gives a text in the player's language.
     constructor(canvas, translate) {
@@ -95,20 +106,23 @@ export class SceneCanvas {
         this.ratio = ratio;
         this.canvas.style.width = `${cssWidth}px`;
         this.canvas.style.height = `${cssHeight}px`;
-        this.canvas.width = pixelWidth;
-        this.canvas.height = pixelHeight;
+        // A canvas given its size again is cleared: only when it changes.
+        if (this.canvas.width !== pixelWidth || this.canvas.height !== pixelHeight) {
+            this.canvas.width = pixelWidth;
+            this.canvas.height = pixelHeight;
+        }
         this.scale = this.canvas.width / SCENE_WIDTH;
         this.density = density;
         this.whole();
     }
 
-    // The pictures of a density, each taken as it is decoded: the scene is
-    // drawn once those it shows are in, the others coming meanwhile. Settles
-    // when all are in.
-    loadPictures(density) {
+    // The pictures of a density (those named, or all), each taken as it is
+    // decoded: the scene is drawn once those it shows are in, the others
+    // coming meanwhile. Settles when all asked for are in.
+    loadPictures(density, names = PICTURES) {
         const taken = this.pictures.get(density) ?? new Map();
         this.pictures.set(density, taken);
-        return Promise.all([...loadPictureSet(density)].map(([name, loading]) => loading.then((bitmap) => {
+        return Promise.all([...loadPictureSet(density, names)].map(([name, loading]) => loading.then((bitmap) => {
             if (taken.has(name))
                 return;
             taken.set(name, bitmap);
@@ -195,8 +209,8 @@ export class SceneCanvas {
     paint() {
         this.frame = null;
         const pictures = this.pictures.get(this.density);
-        // Not before every picture shown is in: loadPictures asks again.
-        if (!pictures || this.components.some((c) => c?.kind === "picture" && c.visible && !pictures.has(c.picture)))
+        // Not before every picture on the scene is in: loadPictures asks again.
+        if (!pictures || this.components.some((c) => c?.kind === "picture" && onScene(c, this.rects[c.order]) && !pictures.has(c.picture)))
             return;
         const ctx = this.context;
         for (const rect of this.pending) {

@@ -1,17 +1,55 @@
-// What the first frame waits for, asked for as soon as the page is read,
-// while the page's other modules and the game's JavaScript still come: the
-// WebAssembly compiled as it streams in, the pictures of the density the
-// screen needs fetched and decoded, the three fonts, and the database the
-// kept files live in opened. main.js takes each from here.
-import { loadPictureSet, pageDensity } from "./drawing.js";
+// The page's first frame, and what the game waits for, asked for as soon
+// as the page is read. The first frame is the scene at a game's start (made
+// when the page was built), drawn as soon as the pictures and the font it
+// shows are in, at the density the screen needs. The game, once it starts,
+// shows the same scene, and the enemy, left out here, waits above it.
+//
+// Meanwhile the game's WebAssembly compiles as it streams in, the other
+// fonts come and the database the kept files live in opens. The game's
+// JavaScript (main.js), fetched already, is run once the first frame is
+// drawn: run earlier, it holds the page's one thread while the frame waits.
+import { firstScene } from "./first_scene.js";
+import { parseScene } from "./components.js";
+import { SceneCanvas, fontsOf, picturesOnScene } from "./drawing.js";
+import { translate } from "./language.js";
 import { openDatabase } from "./storage.js";
+import { TouchControls } from "./touch.js";
+
+// Fitting the scene again, when the touch controls come or go, is main.js'.
+let refit = () => {};
+export const whenRefitting = (fit) => { refit = fit; };
+export const touch = new TouchControls(() => refit());
+export const view = new SceneCanvas(document.getElementById("scene"), translate);
+view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
+
+export const firstComponents = parseScene(firstScene);
+export const firstPicturesLoaded = view.loadPictures(view.density, picturesOnScene(firstComponents));
+const firstFontsLoaded = Promise.all(fontsOf(firstComponents).map((font) => document.fonts.load(font)));
+// When the first whole scene was on the screen, for the benchmark.
+let firstFrame = null;
+export const firstFrameAt = () => firstFrame;
+const firstFrameDrawn = new Promise((drawn) => {
+    view.onPainted = () => {
+        firstFrame ??= performance.now();
+        drawn();
+    };
+});
+// Not over a game begun meanwhile.
+firstFontsLoaded.finally(() => view.components.length || view.apply(firstComponents));
 
 export const wasmCompiled = WebAssembly.compileStreaming(fetch("zardavi.wasm", { credentials: "same-origin" }));
-// The same set main.js' view asks for, its first layout being this one.
-const picturesLoaded = Promise.all(loadPictureSet(pageDensity(innerWidth, innerHeight, devicePixelRatio || 1)).values());
 export const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>
     document.fonts.load(`8px "${family}"`))).catch(() => {});
 export const database = openDatabase();
-// Neither waits here: main.js says what went wrong.
+// Nothing waits here: main.js says what went wrong.
 wasmCompiled.catch(() => {});
-picturesLoaded.catch(() => {});
+
+// The game, once the first frame is on the screen, or cannot be.
+Promise.all([firstPicturesLoaded, firstFontsLoaded]).then(() => firstFrameDrawn)
+    .catch(() => {})
+    .then(() => import("./main.js"))
+    .catch((error) => {
+        const notice = document.getElementById("notice");
+        notice.textContent = String(error);
+        notice.hidden = false;
+    });

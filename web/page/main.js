@@ -2,27 +2,20 @@
 // wakes the session at its next wake-up, hands it the keys and keeps what
 // it keeps; the game itself, its rules, its record and its results are the
 // WebAssembly's.
-import { loadGame, parseComponent } from "./game.js";
+import { loadGame } from "./game.js";
+import { parseComponent, parseScene } from "./components.js";
 import { Driver } from "./driver.js";
-import { SceneCanvas } from "./drawing.js";
 import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Pads } from "./pads.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
-import { TouchControls } from "./touch.js";
 import { keepForOffline } from "./offline.js";
-import texts from "./texts.js";
-import { database, fontsLoaded, wasmCompiled } from "./early.js";
+import { texts } from "./texts.js";
+import { keepLanguageHint, language, translate } from "./language.js";
+import { database, firstComponents, firstFrameAt, firstPicturesLoaded, fontsLoaded, touch, view, wasmCompiled, whenRefitting } from "./early.js";
 
-const params = new URLSearchParams(location.search);
-// ?lang= first, then the settings' language once they are read.
-let language = params.get("lang") === "en" ? "en" : params.get("lang") === "hu" ? "hu" : null;
-const translate = (context, text) => texts[language ?? "hu"]?.[context]?.[text] ?? text;
-
-const canvas = document.getElementById("scene");
 const notice = document.getElementById("notice");
 const info = document.getElementById("info");
-const view = new SceneCanvas(canvas, translate);
 const clock = () => performance.now() * 1000;
 
 // One line at the foot of the page, for what went wrong.
@@ -31,12 +24,9 @@ function say(line) {
     notice.hidden = false;
 }
 
-const touch = new TouchControls(() => fitToPage());
+whenRefitting(() => fitToPage());
 
-// The pictures, the fonts and the storage come while the WebAssembly
-// compiles, all asked for by early.js.
-view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
-const picturesLoaded = view.loadPictures(view.density);
+// The first frame is early.js', drawn while the game comes.
 const game = await loadGame({ translate, compiled: wasmCompiled });
 // The page's own texts (web/PageTexts.h), by name.
 const pageTexts = game.pageTexts();
@@ -54,7 +44,7 @@ function randomCounterStart() {
 }
 
 function showWholeScene() {
-    view.apply(game.scene().split("\n").filter(Boolean).map(parseComponent));
+    view.apply(parseScene(game.scene()));
 }
 
 function start() {
@@ -63,9 +53,10 @@ function start() {
     game.start(clock(), randomCounterStart());
     const settings = game.settings();
     sounds.setMuted(settings.muted === "1");
-    if (language === null) {
-        language = texts[settings.language] ? settings.language : "hu";
-        document.documentElement.lang = language;
+    keepLanguageHint(settings.language);
+    if (language.chosen === null) {
+        language.chosen = texts[settings.language] ? settings.language : "hu";
+        document.documentElement.lang = language.chosen;
         labelTheButtons();
     }
     view.setBanner(null);
@@ -253,8 +244,9 @@ settingsWindow.addEventListener("close", () => {
     };
     driver.call((g) => g.saveSettings(chosen));
     sounds.setMuted(chosen.muted);
-    language = chosen.language;
-    document.documentElement.lang = language;
+    language.chosen = chosen.language;
+    keepLanguageHint(language.chosen);
+    document.documentElement.lang = language.chosen;
     labelTheButtons();
     view.relabel();
     storage.keep();
@@ -374,8 +366,8 @@ function labelTheButtons() {
     document.getElementById("full-screen").textContent = pageText("full-screen");
     touch.relabel();
 }
-if (language !== null) {
-    document.documentElement.lang = language;
+if (language.chosen !== null) {
+    document.documentElement.lang = language.chosen;
     labelTheButtons();
 }
 
@@ -394,7 +386,7 @@ function watchRatio() {
 watchRatio();
 
 // The pictures are the view's to wait for, each as it comes.
-picturesLoaded.catch((error) => say(String(error)));
+firstPicturesLoaded.catch((error) => say(String(error)));
 await Promise.all([fontsLoaded, storage.open(database)]);
 // Away from the page (another tab, the window minimised), the game pauses
 // if the player asked for it, as the desktop's does.
@@ -402,13 +394,10 @@ document.addEventListener("visibilitychange", () => {
     if (document.hidden && game.settings()["pause-when-away"] === "1" && !game.watching())
         driver.call((g) => g.setPaused(true));
 });
-// When the first whole scene was on the screen, for the benchmark.
-let firstFrame = null;
-view.onPainted = () => {
-    firstFrame ??= performance.now();
-};
 fitToPage();
 start();
+// When the game began, for the benchmark: its first frame came before.
+const begun = performance.now();
 // After the first frame is asked for: making the pads' service costs a
 // few milliseconds, and no pad is read before it is on the screen.
 new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
@@ -416,6 +405,6 @@ new Pads((buttons, x, y) => driver.call((g) => g.pad(buttons, x, y)));
 touch.bind(game);
 keepForOffline();
 // For the page's tests and benchmark, and for a curious player's console.
-window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, firstFrame: () => firstFrame };
+window.zardavi = { game, view, driver, storage, touch, start, pauseTexts, parseScene, language, firstComponents, firstFrame: firstFrameAt, begun };
 // The page's two windows, opened as their keys open them.
 Object.assign(window.zardavi, { showInfo, showSettings });
