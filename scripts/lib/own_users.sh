@@ -4,27 +4,24 @@
 # never the first free one, which a chroot's user database hands out though
 # this machine may run a service under that very number. The id is drawn
 # from far above every range Debian, systemd and the user namespaces give
-# out, and taken only where no user, group or process has it.
+# out, and taken only where no user or group has it.
 #
-# Nothing here stops a process: a user is removed only once nothing runs as
-# it, its run having stopped what it started, by their ids.
+# Nothing here looks for or stops a process: a run knows the processes it
+# started by their ids and waits for them (what runs as the user runs in a
+# process namespace of its own, which ends with its first process) before
+# it removes the user; userdel itself refuses a user that something still
+# runs as.
 
 # 1 900 000 000 and the hundred million after: above the containers' range
-# of systemd (up to 1 879 048 191), below 2^31, which some programs read as
-# negative.
+# of systemd (up to 1 879 048 191) and the subordinate ids useradd hands out
+# (up to 600 100 000), below 2^31, which some programs read as negative.
+# Nothing gives out an id there but a user or group entry, so a process can
+# run under one only as a user of the databases: an id no entry has is one
+# no process has, and needs no look at the processes.
 OWN_USER_FIRST_ID=1900000000
 OWN_USER_IDS=100000000
 
-# The processes running as a user id, as far as this /proc shows them.
-own_user_pids() {
-    stat -c '%u %n' /proc/[0-9]* 2>/dev/null | awk -v uid="$1" '$1 == uid {sub("^/proc/", "", $2); print $2}'
-}
-
-own_user_idle() { [ -z "$(own_user_pids "$1")" ]; }
-
-own_id_free() {
-    ! getent passwd "$1" >/dev/null && ! getent group "$1" >/dev/null && own_user_idle "$1"
-}
+own_id_free() { ! getent passwd "$1" >/dev/null && ! getent group "$1" >/dev/null; }
 
 # One try at NAME with a fresh id. useradd and groupadd give up while another
 # run holds the user database, and two runs may draw the same id: the caller
@@ -47,32 +44,27 @@ own_user_try() {
 # own_user_make NAME: the user NAME and its group, with an id of their own.
 own_user_make() { wait_until 30 own_user_try "$1"; }
 
+# One try at removing NAME and its group; OWN_USER_REFUSAL keeps why the
+# last one failed. userdel refuses while something runs as NAME (and, like
+# groupdel, while another run holds the user database).
 own_user_delete() {
-    { ! id -u "$1" >/dev/null 2>&1 || userdel "$1" 2>/dev/null; } &&
-        { ! getent group "$1" >/dev/null || groupdel "$1" 2>/dev/null; } &&
-        ! id -u "$1" >/dev/null 2>&1 && ! getent group "$1" >/dev/null
-}
-
-# own_user_wait_idle NAME: whether nothing runs as NAME, or stops within 30 s.
-own_user_wait_idle() {
-    local uid
-    uid=$(id -u "$1" 2>/dev/null) || return 0
-    wait_until 30 own_user_idle "$uid"
-}
-
-# own_user_remove NAME: removes NAME and its group once nothing runs as it;
-# says so and leaves them where something still does.
-own_user_remove() {
-    local uid
-    uid=$(id -u "$1" 2>/dev/null) || uid=""
-    if [ -n "$uid" ] && ! own_user_wait_idle "$1"; then
-        echo "FAIL: the user $1 is left in place: processes $(own_user_pids "$uid" | tr '\n' ' ')run as it" >&2
-        return 1
+    if id -u "$1" >/dev/null 2>&1; then
+        OWN_USER_REFUSAL=$(userdel "$1" 2>&1) || return 1
     fi
-    wait_until 30 own_user_delete "$1" || {
-        echo "FAIL: cannot remove the user $1" >&2
-        return 1
-    }
+    if getent group "$1" >/dev/null; then
+        OWN_USER_REFUSAL=$(groupdel "$1" 2>&1) || return 1
+    fi
+    ! id -u "$1" >/dev/null 2>&1 && ! getent group "$1" >/dev/null
+}
+
+# own_user_remove NAME: removes NAME and its group. Where userdel still
+# refuses after 30 s, says why in one line and leaves them in place.
+own_user_remove() {
+    OWN_USER_REFUSAL=""
+    wait_until 30 own_user_delete "$1" && return 0
+    local why=${OWN_USER_REFUSAL:-it is still there}
+    echo "FAIL: the user $1 is left in place: ${why//$'\n'/ }" >&2
+    return 1
 }
 
 # own_process_running PID: whether it runs still; one killed but not yet

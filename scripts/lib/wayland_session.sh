@@ -9,15 +9,15 @@
 # Run by anyone else, it runs again as them, in the same kind of folder. The
 # second run's status is the script's.
 #
-# As root, the second run has a process namespace of its own, with its own
-# /proc: whatever it starts ends with it, and it sees and reaches no other
-# process. Once that second run ends, however it ends, every process whose
-# environment names this run's runtime folder is stopped by its id (run by
-# anyone else, that is how its processes are known), the user removed with
-# what it left, and the work folder removed. No process is ever stopped for
-# the user it runs as. A run killed outright (kill -9) cannot do that: the
-# next run as root removes the user it left once nothing runs as it, and
-# says so.
+# The second run has a process namespace of its own, with its own /proc
+# (run by anyone but root, inside a user namespace that maps them to
+# themselves): whatever it starts ends with it, and it sees and reaches no
+# other process. Once that second run ends, however it ends, the user is
+# removed with what it left, and the work folder removed. No process is
+# ever looked for or stopped for the user it runs as: the run waits for the
+# one it started. A run killed outright (kill -9) cannot do that: the next
+# run as root removes the user it left once userdel takes it (nothing runs
+# as it any more), and says so.
 #
 # With ZARDAVI_SESSION_KWIN set, the second run as root sees a copy of
 # kwin_wayland without its file capability at its own path (see below).
@@ -48,16 +48,20 @@ session_fail() {
 WAYLAND_USER_PREFIX=zardavi-wl-
 WAYLAND_USER=$WAYLAND_USER_PREFIX$$
 
-# session_remove_user NAME: once nothing runs as NAME, removes the XWayland
-# files and the work folder it left, then the user and its group.
+# session_remove_user NAME: removes NAME and its group, then the XWayland
+# files and the work folder it left. userdel takes a user only once nothing
+# runs as it, so what is left of its X server is stale by then.
 session_remove_user() {
-    local folder
-    own_user_wait_idle "$1"
-    session_stale_x "$1"
+    local uid folder
+    uid=$(id -u "$1" 2>/dev/null) || {
+        own_user_remove "$1"
+        return
+    }
+    own_user_remove "$1" || return 1
+    session_stale_x "$uid"
     for folder in /tmp/zardavi-wayland.*; do
-        [ "$(stat -c %U "$folder/user" 2>/dev/null)" != "$1" ] || rm -rf "$folder"
+        [ "$(stat -c %u "$folder/user" 2>/dev/null)" != "$uid" ] || rm -rf "$folder"
     done
-    own_user_remove "$1"
 }
 
 # Users left by runs killed outright, whose processes are gone.
@@ -77,25 +81,12 @@ session_user() {
     USER_MADE=1
 }
 
-# Every process this run started and left behind: found by the runtime
-# folder in its environment, which no other process names, and stopped by
-# its id.
-session_leftovers() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "XDG_RUNTIME_DIR=$SESSION/user/run" && echo "$pid"
-    done
-}
-
-# session_stale_x NAME: XWayland's lock and socket, left behind when the
-# compositor was killed outright: NAME's, whose compositor is gone.
+# session_stale_x UID: XWayland's locks and sockets of a user that is gone
+# (a compositor killed outright leaves them).
 session_stale_x() {
     local lock display
     for lock in /tmp/.X[0-9]*-lock; do
-        [ "$(stat -c %U "$lock" 2>/dev/null)" = "$1" ] || continue
-        kill -0 "$(tr -d ' \n' <"$lock")" 2>/dev/null && continue
+        [ "$(stat -c %u "$lock" 2>/dev/null)" = "$1" ] || continue
         display=${lock#/tmp/.X}
         display=${display%-lock}
         rm -f "$lock" "/tmp/.X11-unix/X$display"
@@ -103,20 +94,12 @@ session_stale_x() {
 }
 
 session_cleanup() {
-    local pid
     if [ -n "$SESSION_PID" ] && kill -0 "$SESSION_PID" 2>/dev/null; then
         # unshare passes no signal on, and its death takes its namespace with
         # it (--kill-child): every process there ends at once.
-        if [ -n "$USER_MADE" ]; then
-            kill -KILL "$SESSION_PID" 2>/dev/null
-        else
-            kill "$SESSION_PID" 2>/dev/null
-        fi
+        kill -KILL "$SESSION_PID" 2>/dev/null
         wait "$SESSION_PID" 2>/dev/null || true
     fi
-    for pid in $(session_leftovers); do
-        kill -KILL "$pid" 2>/dev/null || true
-    done
     [ -z "$USER_MADE" ] || session_remove_user "$WAYLAND_USER"
     rm -rf "$SESSION"
 }
@@ -146,6 +129,9 @@ chmod 700 "$SESSION/user/run"
 ENVIRONMENT=(PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME="$SESSION/user"
     XDG_RUNTIME_DIR="$SESSION/user/run" ZARDAVI_WAYLAND_SESSION="$SESSION")
 shift
+# The second run's own processes: its first ends only once everything it
+# started has, as the kernel ends the rest of a namespace with it.
+own_processes=(unshare --mount --pid --fork --kill-child --mount-proc)
 if [ "$(id -u)" = 0 ]; then
     session_user
     chown -R "$WAYLAND_USER:" "$SESSION/user"
@@ -158,7 +144,6 @@ if [ "$(id -u)" = 0 ]; then
     # capability at that path, in a mount namespace of its own.
     # (Only the benchmark asks, which installs KWin.)
     kwin=/usr/bin/kwin_wayland
-    own_processes=(unshare --mount --pid --fork --kill-child --mount-proc)
     if [ -n "${ZARDAVI_SESSION_KWIN:-}" ] && [ -x "$kwin" ]; then
         cp "$kwin" "$SESSION/kwin_wayland"
         "${own_processes[@]}" sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$SESSION/kwin_wayland" "$kwin" \
@@ -168,7 +153,12 @@ if [ "$(id -u)" = 0 ]; then
             runuser -u "$WAYLAND_USER" -- env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
     fi
 else
-    env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
+    # Anyone but root makes the namespaces inside a user namespace of their
+    # own, as themselves.
+    own_processes=(unshare --user --map-current-user --mount --pid --fork --kill-child --mount-proc)
+    why=$("${own_processes[@]}" true 2>&1) ||
+        session_fail "cannot run the session in a process namespace of its own (${why//$'\n'/ }): the kernel may allow no user namespaces to anyone but root; run it as root"
+    "${own_processes[@]}" env -i "${ENVIRONMENT[@]}" bash "$SESSION/$SCRIPT" "$SESSION/zardavi" "$@" &
 fi
 SESSION_PID=$!
 wait "$SESSION_PID" && status=0 || status=$?

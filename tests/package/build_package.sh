@@ -12,9 +12,9 @@
 # build user can reach wherever the source tree is (/root's is closed to it).
 # As root the build runs as a system user made for this build alone
 # (zardavi-build- and the number of this script's process, with an id of its
-# own; see scripts/lib/own_users.sh), in a process namespace of its own, and
-# the user is removed after it; anyone else builds as themselves, in a user
-# namespace with no network.
+# own; see scripts/lib/own_users.sh), removed after it; anyone else builds as
+# themselves, in a user namespace of their own. Either way the build has no
+# network and a process namespace of its own, which ends with it.
 set -euo pipefail
 options="parallel=2"
 profiles=()
@@ -35,6 +35,21 @@ copy_sources "$src" "$leave_out" "$tree"
 # The environment of a build machine: a bare PATH, a home that does not
 # exist, only the build's own options.
 BUILD_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 "DEB_BUILD_OPTIONS=$options")
+# Stopped or not, the script ends only once the build it started has: it
+# waits for that process (unshare passes no signal on, and its death takes
+# its namespace with it).
+builder=""
+finish_build() {
+    [ -n "$builder" ] || return 0
+    kill -KILL "$builder" 2>/dev/null
+    wait "$builder" 2>/dev/null || true
+}
+trap finish_build EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+# Whatever the build starts (a compiler server, a test's child) ends with
+# it: the end of the namespace's first process takes the rest.
+own_processes=(--net --pid --fork --kill-child --mount-proc)
 if [ "$(id -u)" = 0 ]; then
     . "$(dirname "$0")/../../scripts/lib/waits.sh"
     . "$(dirname "$0")/../../scripts/lib/own_users.sh"
@@ -43,17 +58,20 @@ if [ "$(id -u)" = 0 ]; then
     done
     user=zardavi-build-$$
     own_user_make "$user" || fail "cannot make the build user $user"
-    # Whatever the build starts ends with it: its first process's end takes
-    # the namespace with it. Then nothing runs as the user any more.
-    trap 'own_user_remove "$user"' EXIT
+    trap 'finish_build; own_user_remove "$user"' EXIT
     chown -R "$user:" "$copy"
-    as_builder=(unshare --net --pid --fork --kill-child --mount-proc runuser -u "$user" --)
+    as_builder=(unshare "${own_processes[@]}" runuser -u "$user" --)
 else
-    as_builder=(unshare --user --map-current-user --net)
+    as_builder=(unshare --user --map-current-user "${own_processes[@]}")
 fi
 started=$SECONDS
-(cd "$tree" && "${as_builder[@]}" env -i "${BUILD_ENV[@]}" dpkg-buildpackage -us -uc -b "${profiles[@]}") \
-    >"$logs/build.log" 2>&1 || fail "dpkg-buildpackage ($options) failed: $(tail -n 40 "$logs/build.log")"
+(cd "$tree" && exec "${as_builder[@]}" env -i "${BUILD_ENV[@]}" dpkg-buildpackage -us -uc -b "${profiles[@]}") \
+    >"$logs/build.log" 2>&1 &
+builder=$!
+status=0
+wait "$builder" || status=$?
+builder=""
+[ "$status" = 0 ] || fail "dpkg-buildpackage ($options) failed: $(tail -n 40 "$logs/build.log")"
 # The build machine's proof that nothing was reached over the network or as
 # root is the build itself; that the tests ran is in its log.
 if [ -z "${profiles[*]}" ]; then
