@@ -59,8 +59,8 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                // The pad's buttons are the keyboard's, as on the desktop.
                .type = [this](char32_t c) { session_->keyPressed({}, false, std::u32string_view(&c, 1)); },
                .pause = [this] { session_->keyPressed("P", false, U"p"); },
-               // The page's window is the page's to close; the session
-               // hears it at once, the pad's press being the window's.
+               // South or east there are its button pressed: the session
+               // hears the window closed at once, and the page closes it.
                .closeInfo =
                    [this] {
                        if (!session_->infoShown())
