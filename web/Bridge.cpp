@@ -96,6 +96,40 @@ std::optional<std::string> chosenButton(const std::string& button)
     return "done\t";
 }
 
+// A key pressed while the window awaits one, by the name the game window
+// hands keys on: "waiting<tab>WHAT IT SAYS" while it awaits more, else
+// "done<tab>WHAT IT SAYS". Escape: one key will do, or none changes.
+std::string keyAnswer(std::string_view name)
+{
+    using namespace zardavi;
+    using W = SettingsWords;
+    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
+    if (awaitingButton && name == "Esc") {
+        awaitingButton.reset();
+        return "done\t" + (buttonsTaken ? std::string() : said(W::kButtonKept));
+    }
+    if (!awaiting)
+        return "done\t";
+    const KeyAction action = *awaiting;
+    if (name == "Esc") {
+        awaiting.reset();
+        return "done\t" + (keysTaken ? std::string() : said(W::kKeyKept));
+    }
+    const KeyChosen chosen = chooseKey(*draft, action, keysTaken, name);
+    switch (chosen.is) {
+    case KeyChosen::Is::NoKey:
+        return "waiting\t" + said(W::kNotAKey);
+    case KeyChosen::Is::Taken:
+        return "waiting\t" + withArguments(said(W::kKeyTaken), {keyForPlayer(chosen.key), actionText(chosen.takenBy)});
+    case KeyChosen::Is::OneMore:
+        return "waiting\t" + withArguments(said(W::kSecondKey), {actionText(action)});
+    case KeyChosen::Is::Done:
+        break;
+    }
+    awaiting.reset();
+    return "done\t";
+}
+
 double wakeOrNone(std::optional<Micros> at)
 {
     return at ? static_cast<double>(*at) : -1;
@@ -323,12 +357,18 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_await_button(int index)
                                   {padActionText(*awaitingButton)}));
 }
 
-// The settings window opened (1) or closed (0): while it is open, the pad's
-// buttons are its to take.
+// The settings window opened (1) or closed (0): while it is open, the pad
+// moves through it and its buttons are the window's to take.
 EMSCRIPTEN_KEEPALIVE void zardavi_settings_shown(int shown)
 {
     awaitingButton.reset();
-    game->settingsShown(shown ? PageGame::ButtonChooser(chosenButton) : nullptr);
+    if (!shown) {
+        game->settingsHidden();
+        return;
+    }
+    game->settingsShown({.chooseButton = chosenButton,
+                         .keyAwaited = [] { return awaiting.has_value(); },
+                         .stopAwaitingKey = [] { return keyAnswer("Esc"); }});
 }
 
 // An action's button pressed: its keys are awaited. What the window says.
@@ -341,39 +381,8 @@ EMSCRIPTEN_KEEPALIVE const char* zardavi_await_key(int index)
     return handBack(withArguments(translated("SettingsWindow", SettingsWords::kKeyAwaited), {actionText(*awaiting)}));
 }
 
-// A key pressed while the window awaits one, by the name the game window
-// hands keys on: "waiting<tab>WHAT IT SAYS" while it awaits more, else
-// "done<tab>WHAT IT SAYS". Escape: one key will do, or none changes.
-EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_key(const char* name)
-{
-    using namespace zardavi;
-    using W = SettingsWords;
-    const auto said = [](const char* text) { return translated("SettingsWindow", text); };
-    if (awaitingButton && std::string_view(name) == "Esc") {
-        awaitingButton.reset();
-        return handBack("done\t" + (buttonsTaken ? std::string() : said(W::kButtonKept)));
-    }
-    if (!awaiting)
-        return handBack("done\t");
-    const KeyAction action = *awaiting;
-    if (std::string_view(name) == "Esc") {
-        awaiting.reset();
-        return handBack("done\t" + (keysTaken ? std::string() : said(W::kKeyKept)));
-    }
-    const KeyChosen chosen = chooseKey(*draft, action, keysTaken, name);
-    switch (chosen.is) {
-    case KeyChosen::Is::NoKey:
-        return handBack("waiting\t" + said(W::kNotAKey));
-    case KeyChosen::Is::Taken:
-        return handBack("waiting\t" + withArguments(said(W::kKeyTaken), {keyForPlayer(chosen.key), actionText(chosen.takenBy)}));
-    case KeyChosen::Is::OneMore:
-        return handBack("waiting\t" + withArguments(said(W::kSecondKey), {actionText(action)}));
-    case KeyChosen::Is::Done:
-        break;
-    }
-    awaiting.reset();
-    return handBack("done\t");
-}
+// A key pressed while the window awaits one (see keyAnswer).
+EMSCRIPTEN_KEEPALIVE const char* zardavi_settings_key(const char* name) { return handBack(keyAnswer(name)); }
 
 // The game's own keys again, in the window.
 EMSCRIPTEN_KEEPALIVE void zardavi_default_keys()

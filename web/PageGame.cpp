@@ -59,9 +59,21 @@ PageGame::PageGame(Micros now, std::uint64_t counterStart, const std::string& fo
                // The pad's buttons are the keyboard's, as on the desktop.
                .type = [this](char32_t c) { session_->keyPressed({}, false, std::u32string_view(&c, 1)); },
                .pause = [this] { session_->keyPressed("P", false, U"p"); },
-               .closeInfo = [this] { closeInfo(); },
+               // South or east there are its button pressed: the session
+               // hears the window closed at once, and the page closes it.
+               .closeInfo =
+                   [this] {
+                       if (!session_->infoShown())
+                           return;
+                       closeInfo();
+                       say("close-info");
+                   },
+               .openSettings = [this] { say("settings"); },
+               .moveInSettings = [this](PadControls::Move move) { moveInSettings(move); },
                .buttonInSettings = [this](const char* name) {
-                   const auto said = chooseButton_ ? chooseButton_(name) : std::nullopt;
+                   const auto said = settingsWindow_ && settingsWindow_->chooseButton
+                       ? settingsWindow_->chooseButton(name)
+                       : std::nullopt;
                    if (said)
                        say("settings-button " + *said);
                    return said.has_value();
@@ -101,10 +113,24 @@ void PageGame::wake()
 void PageGame::padSample(const PadSample& sample)
 {
     const auto focus = session_->closed()     ? PadControls::Focus::Elsewhere
-        : chooseButton_                       ? PadControls::Focus::SettingsWindow
+        : settingsWindow_                     ? PadControls::Focus::SettingsWindow
         : session_->infoShown()               ? PadControls::Focus::InfoWindow
                                               : PadControls::Focus::GameWindow;
     pad_.take(sample, focus, padNow());
+}
+
+void PageGame::moveInSettings(PadControls::Move move)
+{
+    // As on the desktop: a key awaited is the keyboard's to give, and the
+    // pad can only stop awaiting it, else its press would be taken for one.
+    if (settingsWindow_->keyAwaited && settingsWindow_->keyAwaited()) {
+        if (move == PadControls::Move::Leave && settingsWindow_->stopAwaitingKey)
+            say("settings-key " + settingsWindow_->stopAwaitingKey());
+        return;
+    }
+    // In the order of PadControls::Move.
+    static constexpr const char* kMoves[] = {"previous", "next", "left", "right", "press", "leave"};
+    say(std::string("settings-move ") + kMoves[static_cast<int>(move)]);
 }
 
 void PageGame::keyPressed(std::string_view key, bool autoRepeat, std::string_view textUtf8)

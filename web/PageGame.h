@@ -71,15 +71,26 @@ public:
 
     // The pads as the Gamepad API reads them now, merged (pad/PadControls:
     // the D-pad and the stick steer, the south button launches, Start
-    // pauses, Back opens the information window and south or east close it).
+    // pauses, Back opens the information window; there south or east close
+    // it, said as close-info, and Start opens the settings window).
     void padSample(const PadSample& sample);
-    // The page's settings window open or closed: while it is, the pad steers
-    // nothing, and each button pressed is offered to `button` (by its
-    // layout's name, "A", "Start"), which says what the window says then
-    // ("waiting<tab>TEXT" or "done<tab>TEXT", come back as a settings-button
-    // line of outbox()), or nothing when no button is awaited.
-    using ButtonChooser = std::function<std::optional<std::string>(const std::string& button)>;
-    void settingsShown(ButtonChooser button) { chooseButton_ = std::move(button); }
+    // The page's settings window open: while it is, the pad steers nothing
+    // and moves through the window as on the desktop (a settings-move line
+    // of outbox() each move: previous, next, left, right, press, leave).
+    struct SettingsWindow {
+        // Each button pressed there, by its layout's name ("A", "Start"):
+        // what the window says then ("waiting<tab>TEXT" or "done<tab>TEXT",
+        // come back as a settings-button line), or nothing when no button
+        // is awaited.
+        std::function<std::optional<std::string>(const std::string& button)> chooseButton;
+        // While a key is awaited there, the pad's one move is to stop
+        // awaiting it, as Escape tapped does: what the window says then
+        // ("done<tab>TEXT", come back as a settings-key line).
+        std::function<bool()> keyAwaited;
+        std::function<std::string()> stopAwaitingKey;
+    };
+    void settingsShown(SettingsWindow window) { settingsWindow_ = std::move(window); }
+    void settingsHidden() { settingsWindow_.reset(); }
 
     // A key pressed on the page, named as the desktop names it ("Left",
     // "P", "F2"), with the text it types. The information window, while it
@@ -95,8 +106,9 @@ public:
     GameSession& session() { return *session_; }
 
     // What the page must act on since the last call, one line each:
-    //   cue NAME | info | settings | settings-button STATE<tab>TEXT | close | fullscreen | leave-fullscreen | mute |
-    //   victory | paused 0/1 | new-game | recorded | failure TEXT
+    //   cue NAME | info | close-info | settings | settings-move MOVE | settings-button STATE<tab>TEXT |
+    //   settings-key STATE<tab>TEXT | close | fullscreen | leave-fullscreen | mute | victory | paused 0/1 |
+    //   new-game | recorded | failure TEXT
     // then the lines of the components that changed (web/SceneLines.h).
     std::string outbox();
     std::string wholeScene() const;
@@ -127,6 +139,7 @@ private:
     long padNow() const { return static_cast<long>(clock_.now() / 1000); }
     // The design's steering character of a key, under steady steering.
     std::optional<char32_t> steadyCharacter(std::string_view key) const;
+    void moveInSettings(PadControls::Move move);
 
     std::string said_;
     std::string settingsFile_;
@@ -139,7 +152,7 @@ private:
     std::unique_ptr<GameSession> session_;
     ChangedComponents changed_;
     PadControls pad_;
-    ButtonChooser chooseButton_;
+    std::optional<SettingsWindow> settingsWindow_;
     SteadySteering steady_;
 };
 

@@ -46,6 +46,34 @@ async function plugInPad(b) {
     })()`);
 }
 
+// A pad button (the standard mapping's index) pressed until the page shows
+// `until`, then let go where the page reads the pad, at the browser's
+// frames, so that the next press is one.
+const twoFrames = "new Promise((seen) => requestAnimationFrame(() => requestAnimationFrame(seen)))";
+async function padClick(b, index, until) {
+    // Read at least once before `until` is asked, as a press may show no change.
+    await b.evaluate(`window.testPad.buttons[${index}].pressed = true; ${twoFrames}`);
+    await b.until(until);
+    await b.evaluate(`window.testPad.buttons[${index}].pressed = false; ${twoFrames}`);
+}
+const PAD = { south: 0, east: 1, west: 2, back: 8, start: 9, up: 12, down: 13, left: 14, right: 15 };
+
+const settingsOpen = "document.getElementById('settings').open";
+const focused = (selector, index = 0) => `document.activeElement === document.querySelectorAll(${JSON.stringify(selector)})[${index}]`;
+const form = (name) => `document.getElementById('settings-form').elements[${JSON.stringify(name)}]`;
+const said = "document.getElementById('settings-said').textContent";
+
+// Each step: a pad button, and what the page shows once it has acted.
+async function padSteps(b, steps) {
+    for (const [button, until] of steps) {
+        try {
+            await padClick(b, PAD[button], until);
+        } catch (error) {
+            throw new Error(`${button}, awaiting ${until}: ${error.message}`);
+        }
+    }
+}
+
 const cases = [
     ["the first frame, drawn before the game has come, is the scene of each game's start, but for the enemy it leaves out", async (b) => {
         // The enemy and its bullets are placed by lot at each start, above
@@ -186,14 +214,7 @@ const cases = [
     ["a pad button chosen in the settings window launches: X, pressed on the pad there, the same again for one", async (b) => {
         await plugInPad(b);
         const padButton = "document.querySelectorAll('#settings-pad button')[0]";
-        const click = async (index, until) => {
-            await b.evaluate(`window.testPad.buttons[${index}].pressed = true`);
-            await b.until(until);
-            // Let go where the page reads the pad, at the browser's next
-            // frame, so that the next press is one.
-            await b.evaluate(`window.testPad.buttons[${index}].pressed = false;
-                new Promise((seen) => requestAnimationFrame(() => requestAnimationFrame(seen)))`);
-        };
+        const click = (index, until) => padClick(b, index, until);
         await b.press("F3");
         await b.until("document.getElementById('settings').open");
         await b.evaluate(`${padButton}.click()`);
@@ -205,6 +226,80 @@ const cases = [
         await b.until(`${state("MissilesLeft")} === "10"`);
         await click(2, `${state("MissilesLeft")} === "9"`);
         await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
+    ["the pad alone works the settings window opened from the information window, and leaves it with nothing saved", async (b) => {
+        await plugInPad(b);
+        const firstKey = "document.querySelectorAll('#settings-keys button')[0].textContent";
+        await padSteps(b, [
+            ["back", "document.getElementById('info').open"],
+            // Start there opens the settings over it, the first key's button focused.
+            ["start", `${settingsOpen} && ${focused("#settings-keys button")}`],
+        ]);
+        const keys = JSON.stringify(await b.evaluate(firstKey));
+        await padSteps(b, [
+            ["down", focused("#settings-keys button", 1)],
+            ["up", focused("#settings-keys button")],
+            // Across a button, as the desktop's arrows step.
+            ["right", focused("#settings-keys button", 1)],
+            ["left", focused("#settings-keys button")],
+            // A key awaited is the keyboard's: the pad's south is no key and
+            // its D-pad moves nothing; east stops the await, the window open.
+            ["south", `${said}.includes("nyomd meg")`],
+            ["south", `${said}.includes("nyomd meg") && ${firstKey} === ${keys}`],
+            ["down", `${said}.includes("nyomd meg") && ${focused("#settings-keys button")}`],
+            ["east", `${settingsOpen} && ${said} === "Maradt a régi billentyű."`],
+            // Round, from the first to the last: Cancel, then Save and the check boxes.
+            ["up", focused("#settings-cancel")],
+            ["up", focused("#settings-save")],
+            ["up", `document.activeElement === ${form("muted")}`],
+            ["south", `${form("muted")}.checked`],
+            ["up", `document.activeElement === ${form("pause-when-away")}`],
+            ["up", `document.activeElement === ${form("speed")}`],
+            // Across a choice: its next, no further than its last, and back.
+            ["right", `${form("speed")}.value === "75"`],
+            ["right", `${form("speed")}.value === "50"`],
+            ["right", `${form("speed")}.value === "50"`],
+            ["left", `${form("speed")}.value === "75" && document.activeElement === ${form("speed")}`],
+            // South on a choice: the next, round.
+            ["up", `document.activeElement === ${form("steering")}`],
+            ["south", `${form("steering")}.value === "steady"`],
+            ["south", `${form("steering")}.value === "desktop"`],
+            ["south", `${form("steering")}.value === "steady"`],
+            // East leaves as Cancel: nothing chosen is saved, and the
+            // information window under it has the pad again.
+            ["east", `!${settingsOpen} && document.getElementById('info').open`],
+            ["south", "!document.getElementById('info').open && !window.zardavi.game.infoShown()"],
+        ]);
+        const settings = await b.evaluate("JSON.stringify(window.zardavi.game.settings())");
+        if (!settings.includes('"muted":"0"') || await b.evaluate(keptSettingsHave("steering=steady")))
+            throw new Error(`left without a change, yet: ${settings}`);
+    }],
+    ["the pad's south on Save keeps what the pad chose", async (b) => {
+        await plugInPad(b);
+        await b.press("F3");
+        await b.until(settingsOpen);
+        await padSteps(b, [
+            ["up", focused("#settings-cancel")],
+            ["up", focused("#settings-save")],
+            ["up", `document.activeElement === ${form("muted")}`],
+            ["south", `${form("muted")}.checked`],
+            ["down", focused("#settings-save")],
+            ["south", `!${settingsOpen}`],
+        ]);
+        await b.until(keptSettingsHave("muted=true"));
+        await b.until("window.zardavi.game.settings().muted === '1'");
+        await b.evaluate("window.zardavi.game.files.unlink('/kept/zardavi.conf')");
+    }],
+    ["the pad's south and east close the information window and launch nothing", async (b) => {
+        await plugInPad(b);
+        for (const button of ["south", "east"]) {
+            await padSteps(b, [
+                ["back", "document.getElementById('info').open && window.zardavi.game.infoShown()"],
+                [button, "!document.getElementById('info').open && !window.zardavi.game.infoShown()"],
+            ]);
+            if (await b.evaluate(state("MissilesLeft")) !== "10")
+                throw new Error(`${button} closing the information window launched`);
+        }
     }],
     ["F3 opens the settings window; English saved there is in force at once and after a reload", async (b, url) => {
         await b.press("F3");

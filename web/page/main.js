@@ -7,6 +7,7 @@ import { parseComponent, parseScene } from "./components.js";
 import { Driver } from "./driver.js";
 import { bareKeyName, keyName, keyText, leftToTheBrowser } from "./keys.js";
 import { Pads } from "./pads.js";
+import { moveInSettings } from "./settings_pad.js";
 import { Sounds } from "./sound.js";
 import { Storage } from "./storage.js";
 import { keepForOffline } from "./offline.js";
@@ -96,6 +97,12 @@ function heard(outbox) {
             showSettings();
         else if (what === "settings-button")
             buttonSaid(argument.split("\t"));
+        else if (what === "settings-key")
+            keySaid(argument.split("\t"));
+        else if (what === "settings-move")
+            padMoved(argument);
+        else if (what === "close-info")
+            info.close();
         else if (what === "recorded")
             storage.keep();
         else if (what === "victory")
@@ -226,12 +233,20 @@ settingsWindow.addEventListener("keydown", (event) => {
     event.stopPropagation();
     if (event.repeat)
         return;
-    const [state, said] = game.settingsKey(name);
+    keySaid(game.settingsKey(name));
+}, true);
+// A key taken while one was awaited, or the await stopped by the pad:
+// [state, what the window says].
+function keySaid([state, said]) {
     keyAwaited = keyAwaited && state === "waiting";
     buttonAwaited = false;
     document.getElementById("settings-said").textContent = said;
     showSettingsKeys();
-}, true);
+}
+// The pad's moves there, as pad/PadControls makes them.
+function padMoved(move) {
+    moveInSettings(document.getElementById("settings-form"), move, document.getElementById("settings-cancel"));
+}
 
 settingsWindow.addEventListener("close", () => {
     game.settingsShown(false);
