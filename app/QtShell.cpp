@@ -21,6 +21,7 @@
 #include "text/Translatable.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -170,7 +171,11 @@ void QtShell::padMoveInSettings(PadControls::Move move)
     // awaiting it, else its Space would be taken for the key.
     if (settingsWindow_ && settingsWindow_->awaitingKey() && move != PadControls::Move::Leave)
         return;
-    const auto [key, modifiers] = kKeys[static_cast<int>(move)];
+    auto [key, modifiers] = kKeys[static_cast<int>(move)];
+    // A choice steps along its options with the arrows up and down: it
+    // takes no notice of left and right.
+    if (qobject_cast<QComboBox*>(focus) && (key == Qt::Key_Left || key == Qt::Key_Right))
+        key = key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down;
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(focus, &press);

@@ -6,6 +6,8 @@
 #include "tests/widgets/Keyboard.h"
 #include "tests/widgets/VirtualPad.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -29,6 +31,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad() != nullptr; }, kDeadline));
         shell.gamepad()->padAnnounced();
         ASSERT_TRUE(QTest::qWaitFor([&] { return shell.gamepad()->padCount() == 1; }, kDeadline));
+    }
+
+    // Back brings up the information window, and Start there the settings
+    // window, each with the keyboard.
+    void openSettingsFromInfo()
+    {
+        click(SDL_CONTROLLER_BUTTON_BACK, [&] { return shell.form3().isVisible(); });
+        ASSERT_TRUE(waitForKeyboard(shell.form3()));
+        click(SDL_CONTROLLER_BUTTON_START, [&] { return shell.settingsWindow().isVisible(); });
+        ASSERT_TRUE(waitForKeyboard(shell.settingsWindow()));
     }
 
     void click(SDL_GameControllerButton button, const std::function<bool()>& until)
@@ -94,12 +106,8 @@ TEST_F(ShellPadTest, BackShowsTheInformationWindowAndSouthClosesIt)
 // pad alone moves through, presses in, and leaves.
 TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks)
 {
-    TForm3& info = shell.form3();
-    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
-    ASSERT_TRUE(waitForKeyboard(info));
     SettingsWindow& settings = shell.settingsWindow();
-    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
-    ASSERT_TRUE(waitForKeyboard(settings));
+    ASSERT_NO_FATAL_FAILURE(openSettingsFromInfo());
     EXPECT_TRUE(settings.keysButton(KeyAction::Forward)->hasFocus());
     click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, [&] { return settings.keysButton(KeyAction::Left)->hasFocus(); });
     click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.answer()->text().contains(QString::fromUtf8("nyomd meg")); });
@@ -113,16 +121,35 @@ TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks
     EXPECT_EQ(settings.settings().keysOf(KeyAction::Left), defaultKeys(KeyAction::Left));
 }
 
+// On a choice (the language, the steering, the speed) the pad's left and
+// right step along its options, at either end no further.
+TEST_F(ShellPadTest, LeftAndRightStepAChoiceInTheSettingsWindow)
+{
+    SettingsWindow& settings = shell.settingsWindow();
+    ASSERT_NO_FATAL_FAILURE(openSettingsFromInfo());
+    const auto choice = [] { return qobject_cast<QComboBox*>(QApplication::focusWidget()); };
+    for (int step = 0; step < 40 && !choice(); ++step)
+        click(SDL_CONTROLLER_BUTTON_DPAD_DOWN, [] { return true; });
+    QComboBox* box = choice();
+    ASSERT_NE(box, nullptr) << "no choice reached by the pad";
+    ASSERT_GE(box->count(), 2);
+    box->setCurrentIndex(0);
+    click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [&] { return box->currentIndex() == 1; });
+    for (int step = 0; step < box->count(); ++step)
+        click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [] { return true; });
+    EXPECT_EQ(box->currentIndex(), box->count() - 1);
+    click(SDL_CONTROLLER_BUTTON_DPAD_LEFT, [&] { return box->currentIndex() == box->count() - 2; });
+    EXPECT_EQ(choice(), box) << "the focus stays on the choice";
+    click(SDL_CONTROLLER_BUTTON_B, [&] { return settings.isHidden(); });
+}
+
 // A pad button of the player's own, given in the settings window with the
 // pad alone: it launches in the game, and the one it replaced does not.
 TEST_F(ShellPadTest, APadButtonGivenInTheSettingsWindowLaunches)
 {
     TForm3& info = shell.form3();
-    click(SDL_CONTROLLER_BUTTON_BACK, [&] { return info.isVisible(); });
-    ASSERT_TRUE(waitForKeyboard(info));
     SettingsWindow& settings = shell.settingsWindow();
-    click(SDL_CONTROLLER_BUTTON_START, [&] { return settings.isVisible(); });
-    ASSERT_TRUE(waitForKeyboard(settings));
+    ASSERT_NO_FATAL_FAILURE(openSettingsFromInfo());
     settings.padButton(PadAction::Launch)->setFocus();
     click(SDL_CONTROLLER_BUTTON_A, [&] { return settings.awaitingButton(); });
     click(SDL_CONTROLLER_BUTTON_START, [] { return true; });
