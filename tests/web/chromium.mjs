@@ -28,9 +28,16 @@ export function serve(folder, port = 0) {
     });
 }
 
+// The key's Windows key code, which the browser's own handling of a key
+// (a dialog's Escape, say) goes by.
+const NAMED_KEY_CODES = { " ": 32, Enter: 13, Escape: 27, Tab: 9, Backspace: 8, Delete: 46,
+    ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+
 function keyFields(key) {
     const code = key === " " ? "Space" : key.length === 1 ? `Key${key.toUpperCase()}` : key;
-    return { key, code, windowsVirtualKeyCode: key.toUpperCase().charCodeAt(0) };
+    const f = /^F(\d+)$/.exec(key);
+    const windowsVirtualKeyCode = NAMED_KEY_CODES[key] ?? (f ? 111 + Number(f[1]) : key.toUpperCase().charCodeAt(0));
+    return { key, code, windowsVirtualKeyCode };
 }
 
 export class Browser {

@@ -126,6 +126,16 @@ const cases = [
         await b.press(" ");
         await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
     }],
+    ["F3 in the information window opens the settings window over it, and Escape goes back to it", async (b) => {
+        await b.press("i");
+        await b.until("document.getElementById('info').open");
+        await b.press("F3");
+        await b.until("document.getElementById('settings').open && document.getElementById('info').open");
+        await b.press("Escape");
+        await b.until("!document.getElementById('settings').open && document.getElementById('info').open");
+        await b.press(" ");
+        await b.until("!document.getElementById('info').open && !window.zardavi.game.infoShown()");
+    }],
     ["a pad's D-pad steers and its south button launches, read through the Gamepad API", async (b) => {
         await plugInPad(b);
         const start = await b.evaluate(player);

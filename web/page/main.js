@@ -188,6 +188,8 @@ let keyAwaited = false;
 function showSettingsKeys() {
     const list = (id, rows, awaited) => {
         const where = document.getElementById(id);
+        // Made afresh, the button that had the focus has it again.
+        const focused = [...where.children].indexOf(document.activeElement);
         where.replaceChildren();
         for (const [index, action, chosen] of rows) {
             const button = document.createElement("button");
@@ -196,6 +198,7 @@ function showSettingsKeys() {
             button.addEventListener("click", () => awaited(Number(index)));
             where.append(button);
         }
+        where.children[focused]?.focus();
     };
     list("settings-keys", game.settingsKeys(), (index) => {
         document.getElementById("settings-said").textContent = game.awaitKey(index);
@@ -224,17 +227,29 @@ document.getElementById("settings-default-keys").addEventListener("click", () =>
     showSettingsKeys();
 });
 // While a key is awaited, every key pressed is the window's, Escape too;
-// while a pad's button is, Escape.
-settingsWindow.addEventListener("keydown", (event) => {
-    const name = keyAwaited || buttonAwaited ? keyName(event) : null;
+// while a pad's button is, Escape. An Escape taken so is no request to
+// close the window, which the browser makes of it in the same task,
+// whatever its keydown says.
+let escapeTaken = false;
+// The page's, not the window's: the focus may be on neither.
+addEventListener("keydown", (event) => {
+    const name = settingsWindow.open && (keyAwaited || buttonAwaited) ? keyName(event) : null;
     if (name === null || (!keyAwaited && name !== "Esc"))
         return;
     event.preventDefault();
     event.stopPropagation();
+    if (name === "Esc") {
+        escapeTaken = true;
+        setTimeout(() => { escapeTaken = false; }, 0);
+    }
     if (event.repeat)
         return;
     keySaid(game.settingsKey(name));
 }, true);
+settingsWindow.addEventListener("cancel", (event) => {
+    if (escapeTaken)
+        event.preventDefault();
+});
 // A key taken while one was awaited, or the await stopped by the pad:
 // [state, what the window says].
 function keySaid([state, said]) {
@@ -339,11 +354,22 @@ function saveLastGame() {
 
 addEventListener("keydown", (event) => {
     sounds.start();
-    if (leftToTheBrowser(event) || info.open || settingsWindow.open)
+    if (leftToTheBrowser(event) || settingsWindow.open)
         return;
     const name = keyName(event);
     if (name === null)
         return;
+    if (info.open) {
+        // The information window's keys are its own (Space and Enter press
+        // its button, Escape closes it), but for the settings key, which
+        // opens the settings window over it, as on the desktop.
+        if (game.playerKeys().settings?.keys.includes(name)) {
+            event.preventDefault();
+            if (!event.repeat)
+                showSettings();
+        }
+        return;
+    }
     event.preventDefault();
     driver.call((g) => g.key(name, bareKeyName(event), event.repeat, keyText(event)));
 });
