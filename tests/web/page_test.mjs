@@ -351,8 +351,9 @@ try {
         try {
             // Each case in a game of its own, begun now: the enemy is far
             // from the city.
+            // No window a failed case left open holds the keys from the next.
             const started = Date.now();
-            await browser.evaluate("window.zardavi.start()");
+            await browser.evaluate("document.querySelectorAll('dialog[open]').forEach((d) => d.close()); window.zardavi.start()");
             await run(browser, url);
             console.log(`ok: ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
         } catch (error) {

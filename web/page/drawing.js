@@ -38,8 +38,9 @@ export const pageDensity = (width, height, ratio) => fitted(width, height, ratio
 // The pictures of a density, each fetched and decoded once, however often
 // and however early they are asked for: name -> a promise of the picture,
 // decoded. `names`: those asked for now, all unless told. An image element
-// is decoded off the page's thread, which is busy starting the game, where
-// an ImageBitmap made from the fetched bytes waited for it.
+// is decoded off the page's thread, where an ImageBitmap made from fetched
+// bytes waits for the thread; the bitmap made of the decoded element then
+// draws without decoding it again when the frame is made.
 const pictureSets = new Map();
 export function loadPictureSet(density, names = PICTURES) {
     if (!pictureSets.has(density))
@@ -48,7 +49,7 @@ export function loadPictureSet(density, names = PICTURES) {
     for (const name of names.filter((n) => !set.has(n))) {
         const picture = new Image();
         picture.src = `pictures/${name}${suffix}.${name === "background" ? "jpg" : "png"}`;
-        set.set(name, picture.decode().then(() => picture, () => {
+        set.set(name, picture.decode().then(() => createImageBitmap(picture), () => {
             throw new Error(`${picture.src}: cannot be read`);
         }));
     }

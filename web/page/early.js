@@ -25,13 +25,17 @@ view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
 export const firstComponents = parseScene(firstScene);
 export const firstPicturesLoaded = view.loadPictures(view.density, picturesOnScene(firstComponents));
 const firstFontsLoaded = Promise.all(fontsOf(firstComponents).map((font) => document.fonts.load(font)));
-// When the first whole scene was on the screen, for the benchmark.
+// When the first whole scene was on the screen, for the benchmark: once
+// the browser's task that drew it, and made the frame of it, is done.
 let firstFrame = null;
 export const firstFrameAt = () => firstFrame;
 const firstFrameDrawn = new Promise((drawn) => {
     view.onPainted = () => {
-        firstFrame ??= performance.now();
-        drawn();
+        view.onPainted = null;
+        setTimeout(() => {
+            firstFrame = performance.now();
+            drawn();
+        }, 0);
     };
 });
 // Not over a game begun meanwhile.
