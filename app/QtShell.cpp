@@ -172,10 +172,18 @@ void QtShell::padMoveInSettings(PadControls::Move move)
     if (settingsWindow_ && settingsWindow_->awaitingKey() && move != PadControls::Move::Leave)
         return;
     auto [key, modifiers] = kKeys[static_cast<int>(move)];
-    // A choice steps along its options with the arrows up and down: it
-    // takes no notice of left and right.
-    if (qobject_cast<QComboBox*>(focus) && (key == Qt::Key_Left || key == Qt::Key_Right))
-        key = key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down;
+    if (auto* choice = qobject_cast<QComboBox*>(focus)) {
+        // A choice steps along its options with the arrows up and down: it
+        // takes no notice of left and right. Pressed, it steps on, round,
+        // as on the page: Space would open its list, a window of its own
+        // that the pad does not reach.
+        if (move == PadControls::Move::Press && choice->count() > 0) {
+            choice->setCurrentIndex((choice->currentIndex() + 1) % choice->count());
+            return;
+        }
+        if (key == Qt::Key_Left || key == Qt::Key_Right)
+            key = key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down;
+    }
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(focus, &press);

@@ -1,5 +1,7 @@
 #include "sound/Synth.h"
 
+#include "sound/PolyBlep.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -23,24 +25,9 @@ float lowPass(float hertz)
     return 1 - std::exp(-2 * std::numbers::pi_v<float> * std::min(hertz, kRate / 4) / kRate);
 }
 
-// What a hard edge of a saw needs taken away so that it does not fold back
-// under half the sampling rate as a whine (polyBLEP).
-float edge(float phase, float step)
-{
-    if (phase < step) {
-        const float t = phase / step;
-        return t + t - t * t - 1;
-    }
-    if (phase > 1 - step) {
-        const float t = (phase - 1) / step;
-        return t * t + t + t + 1;
-    }
-    return 0;
-}
-
 float saw(float phase, float step)
 {
-    return 2 * phase - 1 - edge(phase, step);
+    return 2 * phase - 1 - polyBlep(phase, step);
 }
 
 float advance(float phase, float step)

@@ -122,7 +122,8 @@ TEST_F(ShellPadTest, StartInTheInformationWindowOpensTheSettingsWhichThePadWorks
 }
 
 // On a choice (the language, the steering, the speed) the pad's left and
-// right step along its options, at either end no further.
+// right step along its options, at either end no further; south steps on,
+// round, never opening the list, a window the pad does not reach.
 TEST_F(ShellPadTest, LeftAndRightStepAChoiceInTheSettingsWindow)
 {
     SettingsWindow& settings = shell.settingsWindow();
@@ -139,7 +140,10 @@ TEST_F(ShellPadTest, LeftAndRightStepAChoiceInTheSettingsWindow)
         click(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, [] { return true; });
     EXPECT_EQ(box->currentIndex(), box->count() - 1);
     click(SDL_CONTROLLER_BUTTON_DPAD_LEFT, [&] { return box->currentIndex() == box->count() - 2; });
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return box->currentIndex() == box->count() - 1; });
+    click(SDL_CONTROLLER_BUTTON_A, [&] { return box->currentIndex() == 0; });
     EXPECT_EQ(choice(), box) << "the focus stays on the choice";
+    EXPECT_TRUE(waitForKeyboard(settings)) << "no list opened over the window";
     click(SDL_CONTROLLER_BUTTON_B, [&] { return settings.isHidden(); });
 }
 

@@ -1,6 +1,7 @@
 #include "Voice.h"
 
 #include "Noise.h"
+#include "sound/PolyBlep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace synth {
 
 namespace {
+
+using zardavi::polyBlep;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // How many fresh values a noise voice draws per period of its frequency.
@@ -25,21 +28,6 @@ double envelope(const Voice& v, double t)
     const double left = std::max(0.0, 1 - t / v.decay);
     // A squared fall sounds like a natural fade and still reaches zero.
     return left * left;
-}
-
-// Softens the jump of a square or saw at its edge, where a naive one
-// aliases into a hiss that no later filter removes.
-double polyBlep(double phase, double step)
-{
-    if (phase < step) {
-        const double x = phase / step;
-        return x + x - x * x - 1;
-    }
-    if (phase > 1 - step) {
-        const double x = (phase - 1) / step;
-        return x * x + x + x + 1;
-    }
-    return 0;
 }
 
 // A one-pole low-pass; two in a row fall off at 12 dB an octave.

@@ -10,7 +10,7 @@
 // drawn: run earlier, it holds the page's one thread while the frame waits.
 import { firstScene } from "./first_scene.js";
 import { parseScene } from "./components.js";
-import { SceneCanvas, fontsOf, picturesOnScene } from "./drawing.js";
+import { SceneCanvas, fontsOf, loadPictureSet, pageDensity, picturesOnScene } from "./drawing.js";
 import { translate } from "./language.js";
 import { openDatabase } from "./storage.js";
 import { TouchControls } from "./touch.js";
@@ -19,11 +19,15 @@ import { TouchControls } from "./touch.js";
 let refit = () => {};
 export const whenRefitting = (fit) => { refit = fit; };
 export const touch = new TouchControls(() => refit());
-export const view = new SceneCanvas(document.getElementById("scene"), translate);
-view.layout(...touch.room(innerWidth, innerHeight), devicePixelRatio || 1);
-
+const room = touch.room(innerWidth, innerHeight), ratio = devicePixelRatio || 1;
 export const firstComponents = parseScene(firstScene);
-export const firstPicturesLoaded = view.loadPictures(view.density, picturesOnScene(firstComponents));
+const firstPictures = picturesOnScene(firstComponents);
+// Asked for before the canvas is laid out, which takes a few milliseconds:
+// the view takes the same ones.
+loadPictureSet(pageDensity(...room, ratio), firstPictures);
+export const view = new SceneCanvas(document.getElementById("scene"), translate);
+view.layout(...room, ratio);
+export const firstPicturesLoaded = view.loadPictures(view.density, firstPictures);
 const firstFontsLoaded = Promise.all(fontsOf(firstComponents).map((font) => document.fonts.load(font)));
 // When the first whole scene was on the screen, for the benchmark: once
 // the browser's task that drew it, and made the frame of it, is done.
