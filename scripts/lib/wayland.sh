@@ -109,6 +109,8 @@ quit_by_q() {
     local until_time
     until_time=$(deadline "$1")
     while ! game_exited && before "$until_time"; do
+        # The q to the game's window, whatever the compositor last focused.
+        swaymsg "[pid=$GAME_PID] focus" >/dev/null 2>&1 || true
         keys q
         wait_until 3 game_exited || true
     done

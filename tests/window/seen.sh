@@ -21,6 +21,15 @@ GREEN='g > 90 && g > r + 30 && g > b + 30'
 count_red() { scan "$@" "$RED {n++} END {print n + 0}"; }
 count_green() { scan "$@" "$GREEN {n++} END {print n + 0}"; }
 
+# Near-white pixels: only the pause's text has them over the dimmed scene.
+WHITE='r > 200 && g > 200 && b > 200'
+# pause_shown FILE: "SZÜNET" and "P: folytatás" in the scene's middle, and
+# the scene above them dimmed: the lightning's white is gone.
+pause_shown() {
+    [ "$(scan "$1" 362 314 300 140 "$WHITE {n++} END {print n + 0}")" -ge 1500 ] &&
+        [ "$(scan "$1" 0 60 1024 240 "$WHITE {n++} END {print n + 0}")" -le 20 ]
+}
+
 # The enemy as "ROW LEFT": its lowest row with a dozen red pixels or more, in
 # rows 61 to 500 outside Label5's area, and the leftmost red column of such
 # rows. A projectile is only a few pixels wide, so neither missiles nor

@@ -22,8 +22,8 @@ export const touch = new TouchControls(() => refit());
 const room = touch.room(innerWidth, innerHeight), ratio = devicePixelRatio || 1;
 export const firstComponents = parseScene(firstScene);
 const firstPictures = picturesOnScene(firstComponents);
-// Asked for before the canvas is laid out, which takes a few milliseconds:
-// the view takes the same ones.
+// Asked for before the canvas is made and laid out: the view takes the
+// same ones.
 loadPictureSet(pageDensity(...room, ratio), firstPictures);
 export const view = new SceneCanvas(document.getElementById("scene"), translate);
 view.layout(...room, ratio);
@@ -42,8 +42,12 @@ const firstFrameDrawn = new Promise((drawn) => {
         }, 0);
     };
 });
-// Not over a game begun meanwhile.
-firstFontsLoaded.finally(() => view.components.length || view.apply(firstComponents));
+// In its font, or in the browser's should that fail; not over a game begun
+// meanwhile.
+firstFontsLoaded.catch(() => {}).then(() => {
+    if (!view.components.length)
+        view.apply(firstComponents);
+});
 
 export const wasmCompiled = WebAssembly.compileStreaming(fetch("zardavi.wasm", { credentials: "same-origin" }));
 export const fontsLoaded = Promise.all(["Zardavi Label", "Zardavi Text", "Zardavi Display"].map((family) =>

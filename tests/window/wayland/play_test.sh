@@ -183,5 +183,5 @@ wait_until 30 band_whole || fail "after sway's resize the window is no longer 10
 echo "ok: a resize leaves the window 1024 x 768"
 
 quit_by_q 30
-[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS)"
+[ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS); windows: $(windows); the game said: $(cat "$WORK/game.log")"
 echo "ok: Wayland, natively"

@@ -75,5 +75,5 @@ shown() {
 # quit WHAT: q, and the game gone with status 0.
 quit() {
     quit_by_q 30
-    [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS, $1)"
+    [ "$EXIT_STATUS" = 0 ] || fail "q did not end the game with status 0 within 30 s (got $EXIT_STATUS, $1); windows: $(windows); the game said: $(cat "$WORK/game.log")"
 }

@@ -11,15 +11,6 @@
 GAME=$1
 WM=$2
 
-# Near-white pixels: only the pause's text has them over the dimmed scene.
-WHITE='r > 200 && g > 200 && b > 200'
-# "SZÜNET" and "P: folytatás" in the scene's middle, and the scene above
-# them dimmed: the lightning's white is gone.
-pause_shown() {
-    [ "$(scan "$1" 362 314 300 140 "$WHITE {n++} END {print n + 0}")" -ge 1500 ] &&
-        [ "$(scan "$1" 0 60 1024 240 "$WHITE {n++} END {print n + 0}")" -le 20 ]
-}
-
 # The enemy as enemy() finds it, dimmed: its red at some two fifths.
 dim_enemy_row() {
     scan "$1" 0 61 1024 440 '!(x >= 16 && x <= 436 && y >= 72 && y <= 128) && r > 60 && g < 33 && b < 33 {n[y]++}

@@ -29,14 +29,18 @@ xdotool key --delay 60 Left Left space
 xdotool type --delay 80 wwaaf
 sleep 2
 xdotool key p
-# Paused, the scene stands still: two looks a moment apart are the same.
+# Paused, the pause shows and the scene stands still: two looks a moment
+# apart are the same. (Two alike are not enough: a game starved of the
+# processor for that moment, not yet paused, shows two alike too.)
 until_time=$(deadline 30)
 while :; do
     PAUSED=$(shot)
-    sleep 0.3
-    again=$(shot)
-    [ "$(scene_sum "$PAUSED")" = "$(scene_sum "$again")" ] && break
-    before "$until_time" || fail "the paused game did not stand still"
+    if pause_shown "$PAUSED"; then
+        sleep 0.3
+        again=$(shot)
+        [ "$(scene_sum "$PAUSED")" = "$(scene_sum "$again")" ] && break
+    fi
+    before "$until_time" || fail "the game did not stand still under the pause"
 done
 xdotool key q
 wait_exit 30

@@ -24,13 +24,6 @@ exec "$GAME" --mute
 EOF
 chmod +x "$WORK/muted-game"
 
-WHITE='r > 200 && g > 200 && b > 200'
-# "SZÜNET" and "P: folytatás" in the scene's middle, and the scene above
-# them dimmed: the lightning's white is gone.
-pause_shown() {
-    [ "$(scan "$1" 362 314 300 140 "$WHITE {n++} END {print n + 0}")" -ge 1500 ] &&
-        [ "$(scan "$1" 0 60 1024 240 "$WHITE {n++} END {print n + 0}")" -le 20 ]
-}
 window_sum() { convert "$1" -crop 1024x768+0+0 +repage -depth 8 rgb:- | md5sum; }
 
 # open_settings: F3, then waits for the settings window to take the keyboard
