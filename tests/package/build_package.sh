@@ -37,12 +37,14 @@ copy_sources "$src" "$leave_out" "$tree"
 BUILD_ENV=(PATH=/usr/local/bin:/usr/bin:/bin HOME=/nonexistent LANG=C.UTF-8 "DEB_BUILD_OPTIONS=$options")
 # Stopped or not, the script ends only once the build it started has: it
 # waits for that process (unshare passes no signal on, and its death takes
-# its namespace with it).
+# its namespace with it). The build's copy goes with it, failed or not.
 builder=""
 finish_build() {
-    [ -n "$builder" ] || return 0
-    kill -KILL "$builder" 2>/dev/null
-    wait "$builder" 2>/dev/null || true
+    if [ -n "$builder" ]; then
+        kill -KILL "$builder" 2>/dev/null
+        wait "$builder" 2>/dev/null || true
+    fi
+    rm -rf "$copy"
 }
 trap finish_build EXIT
 trap 'exit 143' TERM
