@@ -6,8 +6,11 @@ set -u
 
 WORK=$(mktemp -d /tmp/zardavi-window.XXXXXX)
 # The games and settings a test's game keeps stay in its work folder, never
-# in the home of whoever runs it; a test that reads them sets its own.
-export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
+# in the home of whoever runs it; a test that reads them sets its own. So
+# does its runtime folder: without one, the sound server's client makes a
+# /tmp/pulse-* of its own for each game and leaves it there.
+export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""

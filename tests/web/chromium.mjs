@@ -5,7 +5,7 @@
 // one browser and one server, and ends each by its own process; the
 // browser's profile is removed.
 import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
@@ -56,7 +56,12 @@ export class Browser {
             args.push("--no-sandbox");
         // Its home is the profile's folder too: the crash reporter, dconf and
         // the sound server's client write there, never in the tester's home.
-        const home = { HOME: profile, XDG_CONFIG_HOME: join(profile, "config"), XDG_CACHE_HOME: join(profile, "cache") };
+        // And its runtime folder: without one, the sound server's client
+        // makes a /tmp/pulse-* of its own and leaves it there.
+        const runtime = join(profile, "runtime");
+        mkdirSync(runtime, { mode: 0o700 });
+        const home = { HOME: profile, XDG_CONFIG_HOME: join(profile, "config"), XDG_CACHE_HOME: join(profile, "cache"),
+            XDG_RUNTIME_DIR: runtime };
         const child = spawn(CHROMIUM, [...args, "about:blank"],
             { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"], env: { ...process.env, ...home } });
         const browser = new Browser(child, profile);

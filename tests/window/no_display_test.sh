@@ -14,8 +14,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 FAKES=$(mktemp -d /tmp/zardavi-no-display.XXXXXX)
 # What the games started here keep (a game ended by SIGTERM is counted as
-# any game closed), and the sound server's client files, stay here too.
-export XDG_DATA_HOME="$FAKES/data" XDG_CONFIG_HOME="$FAKES/config"
+# any game closed), and the sound server's client files and runtime folder,
+# stay here too (without one, the client makes a /tmp/pulse-* and leaves it).
+export XDG_DATA_HOME="$FAKES/data" XDG_CONFIG_HOME="$FAKES/config" XDG_RUNTIME_DIR="$FAKES/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 FAKE_PIDS=""
 cleanup() {
     local pid
