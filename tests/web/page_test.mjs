@@ -10,6 +10,11 @@ import { Browser, serve } from "./chromium.mjs";
 
 const [site, replayTool, desktopTool, work] = process.argv.slice(2);
 mkdirSync(work, { recursive: true });
+// The desktop's tool is Qt's, which wants a runtime folder of its own: else
+// it makes /tmp/runtime-USER and leaves it there.
+const runtime = join(work, "runtime");
+mkdirSync(runtime, { recursive: true, mode: 0o700 });
+const desktopEnv = { ...process.env, XDG_RUNTIME_DIR: runtime };
 
 
 const state = (name) => `window.zardavi.game.state().match(/^${name} (.*)$/m)[1]`;
@@ -186,7 +191,7 @@ const cases = [
         // Three seconds: steering, a launch in flight, then q.
         const file = join(work, "from-the-desktop.zardavi-replay");
         const made = spawnSync(desktopTool, ["--replay", file],
-            { input: "start 134623\ntype dddd\nadvance 1000\ntype f\nadvance 2000\ntype q\n", encoding: "utf8" });
+            { input: "start 134623\ntype dddd\nadvance 1000\ntype f\nadvance 2000\ntype q\n", encoding: "utf8", env: desktopEnv });
         if (made.status !== 0)
             throw new Error(`zardavi-desktop-frames --replay: ${made.stderr}`);
         await openReplay(b, file);
