@@ -46,8 +46,8 @@ struct Failures final : zardavi::FailureSink {
 // them on.
 class Game final : zardavi::SilentFrontEnd {
 public:
-    Game(unsigned seed, Micros now, Micros length, Failures& failures)
-        : random_(seed)
+    Game(unsigned handNumber, Micros now, Micros length, Failures& failures)
+        : hand_(handNumber)
         , ends_(now + length)
         , nextInput_(now + pause())
         , session_(zardavi::GameSession::make(
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    Micros pause() { return 30'000 + static_cast<Micros>(random_() % 250'000); }
+    Micros pause() { return 30'000 + static_cast<Micros>(hand_() % 250'000); }
     void gameRecorded(const zardavi::GameRecord& record) override { records_.push_back(record); }
 
     void input(Micros now)
@@ -95,13 +95,13 @@ private:
             s.typed(U"q");
             return;
         }
-        const unsigned what = random_() % 100;
+        const unsigned what = hand_() % 100;
         static const char* kKeys[] = {"Left", "Right", "Up", "Down", "Space"};
         if (what < 60) {
-            const char32_t typed[] = {U"wasdf"[random_() % 5], 0};
+            const char32_t typed[] = {U"wasdf"[hand_() % 5], 0};
             s.typed(typed);
         } else if (what < 80) {
-            s.keyPressed(kKeys[random_() % 5], random_() % 3 == 0, U"");
+            s.keyPressed(kKeys[hand_() % 5], hand_() % 3 == 0, U"");
         } else if (what < 90) {
             s.keyPressed("P", false, U"p");
         } else if (what < 95) {
@@ -113,7 +113,8 @@ private:
 
     zardavi::SteadyClock clock_;
     zardavi::SteadyCounter counter_;
-    std::mt19937 random_;
+    // The hand's choices of what to press and when.
+    std::mt19937 hand_;
     Micros ends_;
     Micros nextInput_;
     std::vector<zardavi::GameRecord> records_;

@@ -49,18 +49,17 @@ WAYLAND_USER_PREFIX=zardavi-wl-
 WAYLAND_USER=$WAYLAND_USER_PREFIX$$
 
 # session_remove_user NAME: removes NAME and its group, then the XWayland
-# files and the work folder it left. userdel takes a user only once nothing
-# runs as it, so what is left of its X server is stale by then.
+# files and the work folder its run left, known by the run's number in both
+# names. userdel takes a user only once nothing runs as it, so what is left
+# of its X server is stale by then.
 session_remove_user() {
-    local uid folder
-    uid=$(id -u "$1" 2>/dev/null) || {
-        own_user_remove "$1"
-        return
-    }
+    local folder
     own_user_remove "$1" || return 1
-    session_stale_x "$uid"
-    for folder in /tmp/zardavi-wayland.*; do
-        [ "$(stat -c %u "$folder/user" 2>/dev/null)" != "$uid" ] || rm -rf "$folder"
+    for folder in /tmp/zardavi-wayland."${1#"$WAYLAND_USER_PREFIX"}".*; do
+        [ -d "$folder" ] || continue
+        session_stale_x "$folder"
+        # This run's own goes last, in session_cleanup.
+        [ "$folder" = "$SESSION" ] || rm -rf "$folder"
     done
 }
 
@@ -81,16 +80,14 @@ session_user() {
     USER_MADE=1
 }
 
-# session_stale_x UID: XWayland's locks and sockets of a user that is gone
-# (a compositor killed outright leaves them).
+# session_stale_x FOLDER: the lock and socket of the XWayland display a
+# run's sway wrote down in its work folder (start_sway's ready file), which
+# a compositor killed outright leaves behind.
 session_stale_x() {
-    local lock display
-    for lock in /tmp/.X[0-9]*-lock; do
-        [ "$(stat -c %u "$lock" 2>/dev/null)" = "$1" ] || continue
-        display=${lock#/tmp/.X}
-        display=${display%-lock}
-        rm -f "$lock" "/tmp/.X11-unix/X$display"
-    done
+    local display
+    display=$(sed -n '3s/^://p' "$1/user/ready" 2>/dev/null)
+    [[ "$display" =~ ^[0-9]+$ ]] || return 0
+    rm -f "/tmp/.X$display-lock" "/tmp/.X11-unix/X$display"
 }
 
 session_cleanup() {
@@ -110,7 +107,8 @@ SOURCE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 SESSION_PID=""
 USER_MADE=""
-SESSION=$(mktemp -d /tmp/zardavi-wayland.XXXXXX)
+# Named by the run's number, as its user is.
+SESSION=$(mktemp -d "/tmp/zardavi-wayland.$$.XXXXXX")
 trap session_cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT

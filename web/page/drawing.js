@@ -33,7 +33,6 @@ function fitted(width, height, ratio) {
     const cssWidth = pixelWidth / ratio, cssHeight = pixelHeight / ratio;
     return { fit, cssWidth, cssHeight, pixelWidth, pixelHeight, density: densityFor(pixelWidth / SCENE_WIDTH) };
 }
-export const pageDensity = (width, height, ratio) => fitted(width, height, ratio).density;
 
 // The pictures of a density, each fetched and decoded once, however often
 // and however early they are asked for: name -> a promise of the picture,
@@ -42,7 +41,7 @@ export const pageDensity = (width, height, ratio) => fitted(width, height, ratio
 // bytes waits for the thread; the bitmap made of the decoded element then
 // draws without decoding it again when the frame is made.
 const pictureSets = new Map();
-export function loadPictureSet(density, names = PICTURES) {
+function loadPictureSet(density, names = PICTURES) {
     if (!pictureSets.has(density))
         pictureSets.set(density, new Map());
     const set = pictureSets.get(density), suffix = density === 2 ? "@2x" : "";

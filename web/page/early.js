@@ -10,7 +10,7 @@
 // drawn: run earlier, it holds the page's one thread while the frame waits.
 import { firstScene } from "./first_scene.js";
 import { parseScene } from "./components.js";
-import { SceneCanvas, fontsOf, loadPictureSet, pageDensity, picturesOnScene } from "./drawing.js";
+import { SceneCanvas, fontsOf, picturesOnScene } from "./drawing.js";
 import { translate } from "./language.js";
 import { openDatabase } from "./storage.js";
 import { TouchControls } from "./touch.js";
@@ -22,9 +22,6 @@ export const touch = new TouchControls(() => refit());
 const room = touch.room(innerWidth, innerHeight), ratio = devicePixelRatio || 1;
 export const firstComponents = parseScene(firstScene);
 const firstPictures = picturesOnScene(firstComponents);
-// Asked for before the canvas is made and laid out: the view takes the
-// same ones.
-loadPictureSet(pageDensity(...room, ratio), firstPictures);
 export const view = new SceneCanvas(document.getElementById("scene"), translate);
 view.layout(...room, ratio);
 export const firstPicturesLoaded = view.loadPictures(view.density, firstPictures);
